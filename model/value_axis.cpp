@@ -1,0 +1,1 @@
+#include "model/value_axis.h"
