@@ -117,9 +117,9 @@ struct InnerTimeLabel {
 // Where the time axis starts in a sequence that has the worked example's ten grid lines.
 constexpr std::size_t kWorkedTimeAxis = 2 + 3 * 10;
 
-void AppendTimeAxis(std::vector<std::string>& ops, const std::string& first,
+void AppendTimeAxis(std::vector<std::string>& ops, int firstX, const std::string& first,
                     const InnerTimeLabel (&inner)[4], int lastX, const std::string& last) {
-  ops.push_back(recorded::DrawText(40, 376, first));
+  ops.push_back(recorded::DrawText(firstX, 376, first));
   for (const auto& label : inner) {
     ops.push_back(recorded::MoveTo(label.lineX, 5));
     ops.push_back(recorded::LineTo(label.lineX, 374));
@@ -184,7 +184,7 @@ TEST(DrawChart, WorkedExampleOperationByOperation) {
     expected.push_back(recorded::DrawText(5, line.labelY, line.label));
   }
   AppendTimeAxis(
-      expected, "0.0000",
+      expected, 40, "0.0000",
       {{155, 145, "2.000"}, {260, 250, "4.000"}, {365, 355, "6.000"}, {470, 460, "8.000"}}, 565,
       "10.00");
   expected.push_back(recorded::SetRasterOp(RasterOp::CopyPen));
@@ -258,7 +258,7 @@ TEST(DrawChart, ZeroLabelStepPutsInnerLabelsOnTheFirstSample) {
 
   std::vector<std::string> expected;
   const InnerTimeLabel atOrigin = {50, 40, "0.0000"};
-  AppendTimeAxis(expected, "0.0000", {atOrigin, atOrigin, atOrigin, atOrigin}, 565, "10.00");
+  AppendTimeAxis(expected, 40, "0.0000", {atOrigin, atOrigin, atOrigin, atOrigin}, 565, "10.00");
   ExpectOperations(surface.operations, expected, kWorkedTimeAxis);
 }
 
@@ -278,7 +278,7 @@ TEST(DrawChart, ZoomedViewStoresPointsFromTheFirstIndex) {
   EXPECT_EQ(example.chart.xScale, 525.0f);
   std::vector<std::string> timeAxis;
   AppendTimeAxis(
-      timeAxis, "3.000",
+      timeAxis, 40, "3.000",
       {{155, 145, "3.200"}, {260, 250, "3.400"}, {364, 354, "3.599"}, {469, 459, "3.799"}}, 565,
       "4.000");
   ExpectOperations(surface.operations, timeAxis, kWorkedTimeAxis);
@@ -377,7 +377,7 @@ TEST(DrawChart, SingleSampleViewDrawsNaNCoordinatesAtTheMinimum) {
   DrawChart(chart, surface);
 
   constexpr int kRight = kMin + 50;
-  const std::vector<std::string> expected = {
+  std::vector<std::string> expected = {
       recorded::DrawRectangle(50, 5, kRight, 375),
       recorded::SelectPen(kGridPen),
       recorded::MoveTo(50, 10),
@@ -389,31 +389,16 @@ TEST(DrawChart, SingleSampleViewDrawsNaNCoordinatesAtTheMinimum) {
       recorded::MoveTo(50, 370),
       recorded::LineTo(kMin, 370),
       recorded::DrawText(5, 364, "0.0000"),
-      recorded::DrawText(kMin + 40, 376, "2.500"),
-      recorded::MoveTo(kRight, 5),
-      recorded::LineTo(kRight, 374),
-      recorded::DrawText(kMin + 40, 376, "2.500"),
-      recorded::MoveTo(kRight, 5),
-      recorded::LineTo(kRight, 374),
-      recorded::DrawText(kMin + 40, 376, "2.500"),
-      recorded::MoveTo(kRight, 5),
-      recorded::LineTo(kRight, 374),
-      recorded::DrawText(kMin + 40, 376, "2.500"),
-      recorded::MoveTo(kRight, 5),
-      recorded::LineTo(kRight, 374),
-      recorded::DrawText(kMin + 40, 376, "2.500"),
-      recorded::DrawText(kMin + 40, 376, "2.500"),
-      recorded::SetRasterOp(RasterOp::CopyPen),
-      recorded::SelectPen(kSetpointPen),
-      recorded::MoveTo(kMin, 10),
-      recorded::SelectPen(kOutputPen),
-      recorded::MoveTo(kMin, 190),
-      recorded::SelectBlackPen(),
-      recorded::MoveTo(50, 5),
-      recorded::LineTo(kRight, 5),
-      recorded::MoveTo(50, 375),
-      recorded::LineTo(kRight, 375),
   };
+  const InnerTimeLabel atRight = {kRight, kMin + 40, "2.500"};
+  AppendTimeAxis(expected, kMin + 40, "2.500", {atRight, atRight, atRight, atRight}, kMin + 40,
+                 "2.500");
+  expected.push_back(recorded::SetRasterOp(RasterOp::CopyPen));
+  expected.push_back(recorded::SelectPen(kSetpointPen));
+  expected.push_back(recorded::MoveTo(kMin, 10));
+  expected.push_back(recorded::SelectPen(kOutputPen));
+  expected.push_back(recorded::MoveTo(kMin, 190));
+  AppendFrameLines(expected, kRight, 375);
   EXPECT_EQ(surface.operations, expected);
   EXPECT_EQ(record.controlPoints[0], (ScreenPoint{kMin, 280}));
 }
