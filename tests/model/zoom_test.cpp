@@ -129,15 +129,23 @@ TEST_F(ZoomTest, FullViewAfterZoomsIsTheLastFullFit) {
 TEST_F(ZoomTest, RejectedSelectionsChangeNothing) {
   const struct {
     const char* what;
+    bool zoomFirst;
     int pressX, pressY, releaseX, releaseY;
   } selections[] = {
-      {"a click", 200, 200, 200, 200},
-      {"a horizontal drag", 100, 200, 300, 200},
-      {"a vertical drag", 200, 100, 200, 300},
-      {"right of the last sample", 720, 100, 700, 200},
-      {"between two samples", 180, 200, 171, 100},
+      {"a click", false, 200, 200, 200, 200},
+      {"a horizontal drag", false, 100, 200, 300, 200},
+      {"a vertical drag", false, 200, 100, 200, 300},
+      {"right of the last sample", false, 720, 100, 700, 200},
+      {"between two samples", false, 180, 200, 171, 100},
+      // After a zoom into samples 4 .. 12, whose last one a repaint puts at x = 650. Last in the
+      // table, since the zoom stays.
+      {"right of the last sample of a zoomed view", true, 660, 100, 670, 200},
   };
   for (const auto& s : selections) {
+    if (s.zoomFirst) {
+      ASSERT_EQ(Drag(170, 150, 410, 220), 1);
+      PaintAt(150, 800);
+    }
     chart.selLeft = s.pressX;
     chart.selTop = s.pressY;
     chart.selRight = s.releaseX;
@@ -146,18 +154,6 @@ TEST_F(ZoomTest, RejectedSelectionsChangeNothing) {
     EXPECT_EQ(ZoomToSelection(chart), 0) << s.what;
     EXPECT_TRUE(chart == before) << s.what;
   }
-}
-
-TEST_F(ZoomTest, SelectionRightOfTheLastSampleOfAZoomedViewIsRejected) {
-  ASSERT_EQ(Drag(170, 150, 410, 220), 1);  // samples 4 .. 12, the last at x = 650 after repaint
-  PaintAt(150, 800);
-  chart.selLeft = 660;
-  chart.selTop = 100;
-  chart.selRight = 670;
-  chart.selBottom = 200;
-  const ChartState before = chart;
-  EXPECT_EQ(ZoomToSelection(chart), 0);
-  EXPECT_TRUE(chart == before);
 }
 
 TEST_F(ZoomTest, PaintWithoutUsableScalesRejectsTheZoom) {
