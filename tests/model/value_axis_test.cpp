@@ -7,26 +7,39 @@
 
 namespace {
 
+// The value window and grid that a fit leaves.
+struct FittedWindow {
+  float bottom, top, range, gridStep, gridIntervals;
+};
+
+void ExpectFittedWindow(const ChartState& chart, const FittedWindow& fitted) {
+  EXPECT_EQ(chart.valueBottom, fitted.bottom);
+  EXPECT_EQ(chart.valueTop, fitted.top);
+  EXPECT_EQ(chart.valueRange, fitted.range);
+  EXPECT_EQ(chart.gridStep, fitted.gridStep);
+  EXPECT_EQ(chart.gridIntervals, fitted.gridIntervals);
+}
+
 struct FullFitCase {
   float bottom, top;
   int trimmedBefore, coarseBefore;
-  float fittedBottom, fittedTop, range, gridStep, gridIntervals;
+  FittedWindow fitted;
   int trimmedAfter, coarseAfter;
 };
 
 TEST(ValueAxis, FullFitRoundsOutwardsTrimsAndSetsTheGrid) {
   const FullFitCase cases[] = {
-      {0.0f, 1.2f, 0, 0, -0.5f, 1.5f, 2.0f, 0.5f, 4.0f, 1, 0},
-      {-0.35f, 0.8f, 0, 0, -0.5f, 1.0f, 1.5f, 0.5f, 3.0f, 1, 0},
-      {0.0f, 57.0f, 0, 0, -5.0f, 60.0f, 65.0f, 50.0f, 1.29999995f, 1, 1},
-      {0.0f, 50.0f, 0, 0, -5.0f, 55.0f, 60.0f, 5.0f, 12.0f, 1, 0},
-      {0.0f, 51.0f, 0, 0, -5.0f, 55.0f, 60.0f, 50.0f, 1.20000005f, 1, 1},
-      {-5.0f, 5.0f, 0, 0, -10.0f, 10.0f, 20.0f, 10.0f, 2.0f, 0, 0},
+      {0.0f, 1.2f, 0, 0, {-0.5f, 1.5f, 2.0f, 0.5f, 4.0f}, 1, 0},
+      {-0.35f, 0.8f, 0, 0, {-0.5f, 1.0f, 1.5f, 0.5f, 3.0f}, 1, 0},
+      {0.0f, 57.0f, 0, 0, {-5.0f, 60.0f, 65.0f, 50.0f, 1.29999995f}, 1, 1},
+      {0.0f, 50.0f, 0, 0, {-5.0f, 55.0f, 60.0f, 5.0f, 12.0f}, 1, 0},
+      {0.0f, 51.0f, 0, 0, {-5.0f, 55.0f, 60.0f, 50.0f, 1.20000005f}, 1, 1},
+      {-5.0f, 5.0f, 0, 0, {-10.0f, 10.0f, 20.0f, 10.0f, 2.0f}, 0, 0},
       // (0.5 + s) / s evaluates just below 6, so the top stays where it is.
-      {0.25f, 0.5f, 0, 0, 0.200000003f, 0.5f, 0.300000012f, 0.100000001f, 3.0f, 0, 0},
-      {0.25f, 0.5f, 1, 0, 0.200000003f, 0.5f, 0.300000012f, 0.0500000007f, 6.0f, 1, 0},
-      {0.25f, 0.5f, 1, 1, 0.200000003f, 0.5f, 0.300000012f, 0.5f, 0.600000024f, 1, 1},
-      {0.0f, 0.7f, 0, 0, -0.0500000007f, 0.699999988f, 0.75f, 0.5f, 1.5f, 1, 1},
+      {0.25f, 0.5f, 0, 0, {0.200000003f, 0.5f, 0.300000012f, 0.100000001f, 3.0f}, 0, 0},
+      {0.25f, 0.5f, 1, 0, {0.200000003f, 0.5f, 0.300000012f, 0.0500000007f, 6.0f}, 1, 0},
+      {0.25f, 0.5f, 1, 1, {0.200000003f, 0.5f, 0.300000012f, 0.5f, 0.600000024f}, 1, 1},
+      {0.0f, 0.7f, 0, 0, {-0.0500000007f, 0.699999988f, 0.75f, 0.5f, 1.5f}, 1, 1},
   };
   for (const FullFitCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.bottom << " .. " << c.top);
@@ -36,11 +49,7 @@ TEST(ValueAxis, FullFitRoundsOutwardsTrimsAndSetsTheGrid) {
     chart.valueBottom = c.bottom;
     chart.valueTop = c.top;
     FitValueAxis(chart);
-    EXPECT_EQ(chart.valueBottom, c.fittedBottom);
-    EXPECT_EQ(chart.valueTop, c.fittedTop);
-    EXPECT_EQ(chart.valueRange, c.range);
-    EXPECT_EQ(chart.gridStep, c.gridStep);
-    EXPECT_EQ(chart.gridIntervals, c.gridIntervals);
+    ExpectFittedWindow(chart, c.fitted);
     EXPECT_EQ(chart.trimmedFlag, c.trimmedAfter);
     EXPECT_EQ(chart.coarseGridFlag, c.coarseAfter);
     EXPECT_EQ(chart.fullTop, chart.valueTop);
@@ -74,13 +83,15 @@ TEST(ValueAxis, DecadeStepFollowsTheRoundedProducts) {
 
 TEST(ValueAxis, ZoomedFitRoundsOutwardsAndLeavesTheFullViewAlone) {
   const struct {
-    float bottom, top, fittedBottom, fittedTop, range, gridStep, gridIntervals;
+    float bottom, top;
+    FittedWindow fitted;
   } cases[] = {
-      {0.45f, 0.8f, 0.400000006f, 0.900000036f, 0.5f, 0.100000001f, 5.0f},
-      {18.2f, 23.7f, 18.0f, 24.0f, 6.0f, 1.0f, 6.0f},
+      {0.45f, 0.8f, {0.400000006f, 0.900000036f, 0.5f, 0.100000001f, 5.0f}},
+      {18.2f, 23.7f, {18.0f, 24.0f, 6.0f, 1.0f, 6.0f}},
   };
   for (const auto& c : cases) {
     for (int flags : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.bottom << " .. " << c.top << ", flags " << flags);
       ChartState chart{};
       chart.trimmedFlag = chart.coarseGridFlag = flags;
       chart.fullTop = 7.0f;
@@ -90,11 +101,7 @@ TEST(ValueAxis, ZoomedFitRoundsOutwardsAndLeavesTheFullViewAlone) {
       chart.valueBottom = c.bottom;
       chart.valueTop = c.top;
       FitZoomedValueAxis(chart);
-      EXPECT_EQ(chart.valueBottom, c.fittedBottom);
-      EXPECT_EQ(chart.valueTop, c.fittedTop);
-      EXPECT_EQ(chart.valueRange, c.range);
-      EXPECT_EQ(chart.gridStep, c.gridStep);
-      EXPECT_EQ(chart.gridIntervals, c.gridIntervals);
+      ExpectFittedWindow(chart, c.fitted);
       EXPECT_EQ(chart.trimmedFlag, flags);
       EXPECT_EQ(chart.coarseGridFlag, flags);
       EXPECT_EQ(chart.fullTop, 7.0f);
