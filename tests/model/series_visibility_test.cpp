@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "fake_visibility_host.h"
 #include "record_files.h"
 #include "windows1250.h"
@@ -23,34 +21,44 @@ class SeriesVisibilityTest : public RecordFilesTest {
     ApplySeriesVisibility(chart, host);
   }
 
+  void ExpectValueWindow(float bottom, float top, float gridStep, float gridIntervals) const {
+    EXPECT_EQ(chart.valueBottom, bottom);
+    EXPECT_EQ(chart.valueTop, top);
+    EXPECT_EQ(chart.gridStep, gridStep);
+    EXPECT_EQ(chart.gridIntervals, gridIntervals);
+  }
+
   FakeVisibilityHost host{chart};
 };
 
+// The error is setpoint - output per sample: 0, 1.2, -0.200000048 (1 - 1.2 in single precision,
+// just below the output's -0.2) and 0.
 TEST_F(SeriesVisibilityTest, EachCombinationFitsTheWindowOfTheVisibleCurves) {
   LoadStepResponse();
-  for (int mask = 1; mask < 16; ++mask) {
-    chart.showSetpoint = mask & 1;
-    chart.showControl = (mask >> 1) & 1;
-    chart.showOutput = (mask >> 2) & 1;
-    chart.showError = (mask >> 3) & 1;
-    const struct {
-      int shown;
-      float min, max;
-    } curves[] = {{chart.showSetpoint, 0, 1},
-                  {chart.showControl, -50, 80},
-                  {chart.showOutput, -0.2f, 1.2f},
-                  {chart.showError, chart.errorMin, chart.errorMax}};
-    float top = -1e30f, bottom = 1e30f;
-    for (const auto& curve : curves) {
-      if (curve.shown) {
-        top = std::max(top, curve.max);
-        bottom = std::min(bottom, curve.min);
-      }
-    }
+  const struct {
+    int setpoint, control, output, error;
+    float bottom, top;
+  } combinations[] = {
+      {1, 0, 0, 0, 0.0f, 1.0f},          {0, 1, 0, 0, -50.0f, 80.0f},
+      {1, 1, 0, 0, -50.0f, 80.0f},       {0, 0, 1, 0, -0.2f, 1.2f},
+      {1, 0, 1, 0, -0.2f, 1.2f},         {0, 1, 1, 0, -50.0f, 80.0f},
+      {1, 1, 1, 0, -50.0f, 80.0f},       {0, 0, 0, 1, -0.200000048f, 1.2f},
+      {1, 0, 0, 1, -0.200000048f, 1.2f}, {0, 1, 0, 1, -50.0f, 80.0f},
+      {1, 1, 0, 1, -50.0f, 80.0f},       {0, 0, 1, 1, -0.200000048f, 1.2f},
+      {1, 0, 1, 1, -0.200000048f, 1.2f}, {0, 1, 1, 1, -50.0f, 80.0f},
+      {1, 1, 1, 1, -50.0f, 80.0f},
+  };
+  for (const auto& c : combinations) {
+    SCOPED_TRACE(testing::Message() << "setpoint " << c.setpoint << ", control " << c.control
+                                    << ", output " << c.output << ", error " << c.error);
+    chart.showSetpoint = c.setpoint;
+    chart.showControl = c.control;
+    chart.showOutput = c.output;
+    chart.showError = c.error;
     chart.firstIndex = 1;  // as after a zoom
     ApplySeriesVisibility(chart, host);
-    EXPECT_EQ(chart.rawTop, top) << "mask " << mask;
-    EXPECT_EQ(chart.rawBottom, bottom) << "mask " << mask;
+    EXPECT_EQ(chart.rawTop, c.top);
+    EXPECT_EQ(chart.rawBottom, c.bottom);
     EXPECT_EQ(chart.firstIndex, 0);
     EXPECT_EQ(chart.lastIndex, 3);
     EXPECT_EQ(chart.timeSpan, 3.0f);
@@ -62,37 +70,22 @@ TEST_F(SeriesVisibilityTest, EachCombinationFitsTheWindowOfTheVisibleCurves) {
 
 TEST_F(SeriesVisibilityTest, TrimmedFlagStaysSetForLaterFits) {
   LoadStepResponse();
-  EXPECT_EQ(chart.valueBottom, -0.5f);
-  EXPECT_EQ(chart.valueTop, 1.5f);
-  EXPECT_EQ(chart.gridStep, 0.5f);
-  EXPECT_EQ(chart.gridIntervals, 4.0f);
+  ExpectValueWindow(-0.5f, 1.5f, 0.5f, 4.0f);
   Switch(chart.showControl);
-  EXPECT_EQ(chart.valueBottom, -100.0f);
-  EXPECT_EQ(chart.valueTop, 100.0f);
-  EXPECT_EQ(chart.gridStep, 50.0f);  // 100 in a fresh run: the trim of the first fit halves it
-  EXPECT_EQ(chart.gridIntervals, 4.0f);
+  // Grid step 100 in a fresh run: the trim of the first fit halves it.
+  ExpectValueWindow(-100.0f, 100.0f, 50.0f, 4.0f);
   Switch(chart.showControl);
-  EXPECT_EQ(chart.valueBottom, -0.5f);
-  EXPECT_EQ(chart.valueTop, 1.5f);
-  EXPECT_EQ(chart.gridStep, 0.5f);
+  ExpectValueWindow(-0.5f, 1.5f, 0.5f, 4.0f);
 }
 
 TEST_F(SeriesVisibilityTest, CoarseGridFlagStaysSetForLaterFits) {
   WriteRecord({0, 1, 2}, {-5, 5, 0}, {0, 57, 3}, {5, -5, 0});
   ASSERT_TRUE(Load().empty());
-  EXPECT_EQ(chart.valueBottom, -10.0f);
-  EXPECT_EQ(chart.valueTop, 10.0f);
-  EXPECT_EQ(chart.gridStep, 10.0f);
-  EXPECT_EQ(chart.gridIntervals, 2.0f);
+  ExpectValueWindow(-10.0f, 10.0f, 10.0f, 2.0f);
   Switch(chart.showControl);
-  EXPECT_EQ(chart.valueBottom, -10.0f);
-  EXPECT_EQ(chart.valueTop, 60.0f);
-  EXPECT_EQ(chart.gridStep, 50.0f);
+  ExpectValueWindow(-10.0f, 60.0f, 50.0f, 1.39999998f);
   Switch(chart.showControl);
-  EXPECT_EQ(chart.valueBottom, -10.0f);
-  EXPECT_EQ(chart.valueTop, 10.0f);
-  EXPECT_EQ(chart.gridStep, 50.0f);
-  EXPECT_EQ(chart.gridIntervals, 0.400000006f);
+  ExpectValueWindow(-10.0f, 10.0f, 50.0f, 0.400000006f);
 }
 
 // Whichever curve was the last one shown, switching it off brings back setpoint and output.
