@@ -15,7 +15,6 @@
 #include "tests/win/process_usage.h"
 #include "tests/win/program_process.h"
 #include "win/commands.h"
-#include "win/main_window.h"
 
 namespace {
 
@@ -61,11 +60,8 @@ HWND TimeFirstPaint(std::optional<ProgramProcess>& program, const std::string& p
                     const std::string& folder) {
   Stopwatch watch;
   program.emplace(path, folder);
-  HWND window = nullptr;
-  if (!program->Started() ||
-      !WaitFor([&] { return (window = FindWindowOf(program->Id(), kMainWindowClass)) != nullptr; },
-               kPatienceMs, 1) ||
-      !WaitUntilIdle(window, kPatienceMs)) {
+  HWND window = program->WaitForMainWindow(kPatienceMs, 1);
+  if (window == nullptr || !WaitUntilIdle(window, kPatienceMs)) {
     return nullptr;
   }
   Report("first_paint_s", watch.Seconds());

@@ -14,7 +14,6 @@
 #include "tests/win/program_process.h"
 #include "tests/win/program_test_main.h"
 #include "win/commands.h"
-#include "win/main_window.h"
 
 namespace {
 
@@ -52,9 +51,8 @@ TEST(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
 
   ProgramProcess program(programPath, sampleFolder);
   ASSERT_TRUE(program.Started()) << programPath;
-  HWND window = nullptr;
-  ASSERT_TRUE(
-      WaitFor([&] { return (window = FindWindowOf(program.Id(), kMainWindowClass)) != nullptr; }));
+  HWND window = program.WaitForMainWindow();
+  ASSERT_NE(window, nullptr) << "the program showed no main window";
   SetClientSize(window, kWidth, kHeight);
   ASSERT_TRUE(WaitFor([&] { return Painted(window); }));
   ExpectPicture(CopyFrom(window), fullView.records);

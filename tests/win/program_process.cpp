@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "win/commands.h"
+#include "win/main_window.h"
 
 namespace {
 
@@ -74,6 +75,15 @@ ProgramProcess::~ProgramProcess() {
   CloseHandle(info.hProcess);
 }
 
+HWND ProgramProcess::WaitForMainWindow(DWORD timeoutMs, DWORD intervalMs) const {
+  HWND window = nullptr;
+  if (started) {
+    WaitFor([&] { return (window = FindWindowOf(Id(), kMainWindowClass)) != nullptr; }, timeoutMs,
+            intervalMs);
+  }
+  return window;
+}
+
 std::optional<DWORD> ProgramProcess::WaitForExit(DWORD timeoutMs) {
   if (!started || WaitForSingleObject(info.hProcess, timeoutMs) != WAIT_OBJECT_0) {
     return std::nullopt;
@@ -87,7 +97,7 @@ void SetClientSize(HWND window, int width, int height) {
   RECT frame = {0, 0, width, height};
   AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, TRUE, 0);
   SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOZORDER);
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool WaitUntilIdle(HWND window, UINT timeoutMs) {

@@ -37,6 +37,9 @@ class ProgramProcess {
   bool Started() const { return started; }
   DWORD Id() const { return info.dwProcessId; }
   HANDLE Handle() const { return info.hProcess; }
+  // The program's main window once it is shown, polled every `intervalMs`; nullptr if the
+  // process did not start or showed none within `timeoutMs`.
+  HWND WaitForMainWindow(DWORD timeoutMs = 10000, DWORD intervalMs = 20) const;
   // The exit code once the process has ended, or nothing if it is still running after
   // `timeoutMs`.
   std::optional<DWORD> WaitForExit(DWORD timeoutMs);
@@ -46,7 +49,8 @@ class ProgramProcess {
   PROCESS_INFORMATION info = {};
 };
 
-// Resizes a top-level window of the program so that its client area is width x height.
+// Resizes a top-level window of the program so that its client area is width x height, without
+// activating it.
 void SetClientSize(HWND window, int width, int height);
 
 // Returns once the window's thread looks at its queue again (its message loop runs); false if it

@@ -18,7 +18,6 @@
 #include "tests/win/program_process.h"
 #include "tests/win/program_test_main.h"
 #include "win/commands.h"
-#include "win/main_window.h"
 
 namespace {
 
@@ -154,9 +153,8 @@ void ExpectNoGrowth(const ProcessUsage& early, const ProcessUsage& late) {
 TEST(Soak, ThousandsOfOperationsLeaveUsageAndClipboardAsTheyWere) {
   ProgramProcess program(programPath, sampleFolder);
   ASSERT_TRUE(program.Started()) << programPath;
-  HWND window = nullptr;
-  ASSERT_TRUE(
-      WaitFor([&] { return (window = FindWindowOf(program.Id(), kMainWindowClass)) != nullptr; }));
+  HWND window = program.WaitForMainWindow();
+  ASSERT_NE(window, nullptr) << "the program showed no main window";
   SetClientSize(window, kWidth, kHeight);
   ASSERT_TRUE(WaitUntilIdle(window));
 

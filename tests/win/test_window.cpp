@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "tests/win/program_process.h"
 #include "win/main_window.h"
 
 namespace {
@@ -148,10 +149,7 @@ ChartState& MainWindowTest::Chart() {
 }
 
 void MainWindowTest::SetClientSize(int width, int height) {
-  RECT frame = {0, 0, width, height};
-  AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, TRUE, 0);
-  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetClientSize(window, width, height);
   RECT client = {};
   GetClientRect(window, &client);
   ASSERT_EQ(client.right, width);
