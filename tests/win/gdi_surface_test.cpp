@@ -82,14 +82,14 @@ TEST(GdiSurface, OperationsWriteTheirMetafileRecords) {
   }
 }
 
-// A memory context keeps the real pen objects, so the test sees which ones are deleted.
+// A memory context keeps the real pen objects, so the test sees which ones are deleted. The
+// context starts with a pen of the test's own: its stock pen would survive a wrong DeleteObject.
 TEST(GdiSurface, DeletesOnlyThePensItCreated) {
   HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ initialPen = GetCurrentObject(dc, OBJ_PEN);
+  HPEN initialPen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  HGDIOBJ stockPen = SelectObject(dc, initialPen);
   {
     GdiSurface surface(dc);
-    surface.SelectBlackPen();
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
     surface.SelectPen(PenStyle::Dash, 1, 0, 0, 255);
     HGDIOBJ first = GetCurrentObject(dc, OBJ_PEN);
     EXPECT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_PEN));
@@ -101,10 +101,14 @@ TEST(GdiSurface, DeletesOnlyThePensItCreated) {
     HGDIOBJ second = GetCurrentObject(dc, OBJ_PEN);
     EXPECT_EQ(GetObjectType(first), 0u) << "the replaced pen was not deleted";
     surface.SelectBlackPen();
+    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), GetStockObject(BLACK_PEN));
     EXPECT_EQ(GetObjectType(second), 0u) << "the pen replaced by the black pen was not deleted";
   }
-  EXPECT_EQ(GetObjectType(initialPen), static_cast<DWORD>(OBJ_PEN));
+  EXPECT_EQ(GetObjectType(initialPen), static_cast<DWORD>(OBJ_PEN))
+      << "the pen the context started with was deleted";
   EXPECT_EQ(GetObjectType(GetStockObject(BLACK_PEN)), static_cast<DWORD>(OBJ_PEN));
+  SelectObject(dc, stockPen);
+  DeleteObject(initialPen);
   DeleteDC(dc);
 }
 
