@@ -11,9 +11,32 @@ void ShowFullView(HWND window, ChartState& chart) {
   InvalidateRect(window, nullptr, TRUE);
 }
 
-void SwitchCurve(HWND window, HMENU menu, int commandId, int& flag, ChartState& chart) {
+// Each curve switch and the flag it flips.
+struct CurveSwitch {
+  int commandId;
+  int ChartState::*flag;
+};
+
+constexpr CurveSwitch kCurveSwitches[] = {
+    {CMD_TOGGLE_SETPOINT, &ChartState::showSetpoint},
+    {CMD_TOGGLE_OUTPUT, &ChartState::showOutput},
+    {CMD_TOGGLE_ERROR, &ChartState::showError},
+    {CMD_TOGGLE_CONTROL, &ChartState::showControl},
+};
+
+const CurveSwitch* FindCurveSwitch(int commandId) {
+  for (const CurveSwitch& curve : kCurveSwitches) {
+    if (curve.commandId == commandId) {
+      return &curve;
+    }
+  }
+  return nullptr;
+}
+
+void SwitchCurve(HWND window, HMENU menu, const CurveSwitch& curve, ChartState& chart) {
+  int& flag = chart.*curve.flag;
   flag = flag != 1 ? 1 : 0;
-  CheckMenuItem(menu, static_cast<UINT>(commandId),
+  CheckMenuItem(menu, static_cast<UINT>(curve.commandId),
                 MF_BYCOMMAND | (flag != 0 ? MF_CHECKED : MF_UNCHECKED));
   MainWindowVisibilityHost host(window);
   ApplySeriesVisibility(chart, host);
@@ -29,6 +52,10 @@ void ShowAbout(HWND window) {
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam, ChartState& chart) {
   HMENU menu = GetMenu(window);
   const int commandId = LOWORD(wParam);
+  if (const CurveSwitch* curve = FindCurveSwitch(commandId)) {
+    SwitchCurve(window, menu, *curve, chart);
+    return 0;
+  }
   switch (commandId) {
     case CMD_COPY_TO_CLIPBOARD:
       CopyChartToClipboard(window, chart);
@@ -38,18 +65,6 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam, ChartState& chart) 
       break;
     case CMD_FULL_VIEW:
       ShowFullView(window, chart);
-      break;
-    case CMD_TOGGLE_SETPOINT:
-      SwitchCurve(window, menu, commandId, chart.showSetpoint, chart);
-      break;
-    case CMD_TOGGLE_OUTPUT:
-      SwitchCurve(window, menu, commandId, chart.showOutput, chart);
-      break;
-    case CMD_TOGGLE_ERROR:
-      SwitchCurve(window, menu, commandId, chart.showError, chart);
-      break;
-    case CMD_TOGGLE_CONTROL:
-      SwitchCurve(window, menu, commandId, chart.showControl, chart);
       break;
     case CMD_ABOUT:
       ShowAbout(window);
