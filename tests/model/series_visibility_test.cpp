@@ -21,11 +21,26 @@ class SeriesVisibilityTest : public RecordFilesTest {
     ApplySeriesVisibility(chart, host);
   }
 
-  void ExpectValueWindow(float bottom, float top, float gridStep, float gridIntervals) const {
-    EXPECT_EQ(chart.valueBottom, bottom);
-    EXPECT_EQ(chart.valueTop, top);
-    EXPECT_EQ(chart.gridStep, gridStep);
-    EXPECT_EQ(chart.gridIntervals, gridIntervals);
+  struct ValueWindow {
+    float bottom, top, gridStep, gridIntervals;
+  };
+
+  // The fitted windows of the loaded view, after the control signal is switched on, and after it
+  // is switched off again.
+  void ExpectWindowsAsControlGoesOnAndOff(const ValueWindow& loaded, const ValueWindow& withControl,
+                                          const ValueWindow& withoutAgain) {
+    ExpectValueWindow("loaded", loaded);
+    Switch(chart.showControl);
+    ExpectValueWindow("control on", withControl);
+    Switch(chart.showControl);
+    ExpectValueWindow("control off again", withoutAgain);
+  }
+
+  void ExpectValueWindow(const char* when, const ValueWindow& window) const {
+    EXPECT_EQ(chart.valueBottom, window.bottom) << when;
+    EXPECT_EQ(chart.valueTop, window.top) << when;
+    EXPECT_EQ(chart.gridStep, window.gridStep) << when;
+    EXPECT_EQ(chart.gridIntervals, window.gridIntervals) << when;
   }
 
   FakeVisibilityHost host{chart};
@@ -68,24 +83,19 @@ TEST_F(SeriesVisibilityTest, EachCombinationFitsTheWindowOfTheVisibleCurves) {
   EXPECT_TRUE(host.calls.empty());
 }
 
+// Grid step 100 with the control signal in a fresh run: the trim of the first fit halves it.
 TEST_F(SeriesVisibilityTest, TrimmedFlagStaysSetForLaterFits) {
   LoadStepResponse();
-  ExpectValueWindow(-0.5f, 1.5f, 0.5f, 4.0f);
-  Switch(chart.showControl);
-  // Grid step 100 in a fresh run: the trim of the first fit halves it.
-  ExpectValueWindow(-100.0f, 100.0f, 50.0f, 4.0f);
-  Switch(chart.showControl);
-  ExpectValueWindow(-0.5f, 1.5f, 0.5f, 4.0f);
+  ExpectWindowsAsControlGoesOnAndOff({-0.5f, 1.5f, 0.5f, 4.0f}, {-100.0f, 100.0f, 50.0f, 4.0f},
+                                     {-0.5f, 1.5f, 0.5f, 4.0f});
 }
 
 TEST_F(SeriesVisibilityTest, CoarseGridFlagStaysSetForLaterFits) {
   WriteRecord({0, 1, 2}, {-5, 5, 0}, {0, 57, 3}, {5, -5, 0});
   ASSERT_TRUE(Load().empty());
-  ExpectValueWindow(-10.0f, 10.0f, 10.0f, 2.0f);
-  Switch(chart.showControl);
-  ExpectValueWindow(-10.0f, 60.0f, 50.0f, 1.39999998f);
-  Switch(chart.showControl);
-  ExpectValueWindow(-10.0f, 10.0f, 50.0f, 0.400000006f);
+  ExpectWindowsAsControlGoesOnAndOff({-10.0f, 10.0f, 10.0f, 2.0f},
+                                     {-10.0f, 60.0f, 50.0f, 1.39999998f},
+                                     {-10.0f, 10.0f, 50.0f, 0.400000006f});
 }
 
 // Whichever curve was the last one shown, switching it off brings back setpoint and output.
