@@ -50,4 +50,4 @@ timeout 900 cmake --build --preset mingw64 -j "$jobs" \
   --target lumvo1 lumvo1_win_tests lumvo1_end_to_end_test lumvo1_soak_test
 source scripts/wine-env.sh
 wine_env_start --own-display
-timeout 600 ctest --test-dir build/mingw64/tests/win --output-on-failure --timeout 120
+timeout 600 ctest --preset mingw64

@@ -12,7 +12,7 @@ run_preset() {
   echo "== $1"
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
-  ctest --test-dir "build/$1" -j "$jobs" --output-on-failure
+  ctest --preset "$1" -j "$jobs"
 }
 
 run_preset native
@@ -21,7 +21,7 @@ run_preset linux32
 
 echo "== fuzz"
 cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$jobs"
 for fuzzer in build/fuzz/fuzz/lumvo1_fuzz_*; do
   echo "-- $(basename "$fuzzer")"
   "$fuzzer" -max_total_time="${LUMVO1_FUZZ_SECONDS:-30}" -timeout=5 -rss_limit_mb=2048 \
