@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kWidth = 675;
-constexpr int kHeight = 440;
-
 // Asks for a copy and reads what the clipboard took.
 ClipboardPicture CopyFrom(HWND window) {
   EXPECT_TRUE(RequestCopy(window));
@@ -33,27 +30,24 @@ bool Painted(HWND window) {
 void ExpectPicture(const ClipboardPicture& copied, const std::vector<std::string>& records) {
   ASSERT_TRUE(copied.present);
   EXPECT_EQ(copied.mm, MM_TEXT);
-  EXPECT_EQ(copied.xExt, kWidth);
-  EXPECT_EQ(copied.yExt, kHeight);
+  EXPECT_EQ(copied.xExt, kClientWidth);
+  EXPECT_EQ(copied.yExt, kClientHeight);
   EXPECT_EQ(copied.records.size(), records.size());
   EXPECT_TRUE(copied.records == records) << "the copied picture differs from the chart";
 }
 
-TEST(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
+class EndToEnd : public ProgramTest {};
+
+TEST_F(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
   // The chart as the program should draw it, from the same record in this process.
   ASSERT_TRUE(SetCurrentDirectoryA(sampleFolder.c_str()));
   ChartState expected;
   ASSERT_TRUE(LoadChartData(expected).empty());
-  expected.clientWidth = kWidth;
-  expected.clientHeight = kHeight;
+  expected.clientWidth = kClientWidth;
+  expected.clientHeight = kClientHeight;
   ExpectedRecordsSurface fullView(true);
   DrawChart(expected, fullView);
 
-  ProgramProcess program(programPath, sampleFolder);
-  ASSERT_TRUE(program.Started()) << programPath;
-  HWND window = program.WaitForMainWindow();
-  ASSERT_NE(window, nullptr) << "the program showed no main window";
-  SetClientSize(window, kWidth, kHeight);
   ASSERT_TRUE(WaitFor([&] { return Painted(window); }));
   ExpectPicture(CopyFrom(window), fullView.records);
 

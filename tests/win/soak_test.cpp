@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kWidth = 675;
-constexpr int kHeight = 440;
-
 enum class Operation { Paint, Zoom, SwitchCurve, FullView, Copy };
 
 // The mix: every zoom, switch and return to the full view is followed by its own paint as well.
@@ -109,8 +106,8 @@ class Driver {
     ASSERT_TRUE(RequestCopy(window));
     const ClipboardPicture copied = ReadClipboardPicture();
     ASSERT_TRUE(copied.present);
-    EXPECT_EQ(copied.xExt, kWidth);
-    EXPECT_EQ(copied.yExt, kHeight);
+    EXPECT_EQ(copied.xExt, kClientWidth);
+    EXPECT_EQ(copied.yExt, kClientHeight);
     ASSERT_FALSE(copied.records.empty());
     lastCopy = copied.records;
   }
@@ -150,12 +147,9 @@ void ExpectNoGrowth(const ProcessUsage& early, const ProcessUsage& late) {
   }
 }
 
-TEST(Soak, ThousandsOfOperationsLeaveUsageAndClipboardAsTheyWere) {
-  ProgramProcess program(programPath, sampleFolder);
-  ASSERT_TRUE(program.Started()) << programPath;
-  HWND window = program.WaitForMainWindow();
-  ASSERT_NE(window, nullptr) << "the program showed no main window";
-  SetClientSize(window, kWidth, kHeight);
+class Soak : public ProgramTest {};
+
+TEST_F(Soak, ThousandsOfOperationsLeaveUsageAndClipboardAsTheyWere) {
   ASSERT_TRUE(WaitUntilIdle(window));
 
   const std::vector<Operation> operations = MixedOperations();
