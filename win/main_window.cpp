@@ -3,10 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "draw/draw_chart.h"
 #include "model/series_visibility.h"
+#include "win/chart_picture.h"
 #include "win/commands.h"
-#include "win/gdi_surface.h"
 #include "win/rubber_band.h"
 
 namespace {
@@ -43,13 +42,8 @@ LRESULT OnSize(LPARAM lParam, ChartState& chart) {
 LRESULT OnPaint(HWND window, ChartState& chart) {
   PAINTSTRUCT paint;
   HDC windowDc = BeginPaint(window, &paint);
-  HDC recorder = CreateMetaFileA(nullptr);
-  chart.chartFont = GetStockObject(ANSI_VAR_FONT);
-  SelectObject(recorder, chart.chartFont);
-  GdiSurface surface(recorder);
-  DrawChart(chart, surface);
   void* superseded = chart.lastPicture;
-  chart.lastPicture = CloseMetaFile(recorder);
+  chart.lastPicture = RecordChartPicture(chart);
   PlayMetaFile(windowDc, static_cast<HMETAFILE>(chart.lastPicture));
   EndPaint(window, &paint);
   DeletePicture(superseded);

@@ -45,7 +45,7 @@ TEST_F(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
   ASSERT_TRUE(LoadChartData(expected).empty());
   expected.clientWidth = kClientWidth;
   expected.clientHeight = kClientHeight;
-  ExpectedRecordsSurface fullView(true);
+  auto fullView = ExpectedRecordsSurface::ChartPicture(kClientWidth, kClientHeight);
   DrawChart(expected, fullView);
 
   ASSERT_TRUE(WaitFor([&] { return Painted(window); }));
@@ -61,7 +61,7 @@ TEST_F(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
   expected.selRight = 410;
   expected.selBottom = 220;
   ASSERT_EQ(ZoomToSelection(expected), 1);
-  ExpectedRecordsSurface zoomed(true);
+  auto zoomed = ExpectedRecordsSurface::ChartPicture(kClientWidth, kClientHeight);
   DrawChart(expected, zoomed);
   ExpectPicture(CopyFrom(window), zoomed.records);
   ReleaseChartData(expected);

@@ -23,7 +23,7 @@ std::vector<std::string> RecordOnMetafile(const Drawing& draw) {
 }
 
 std::vector<std::string> Predict(const Drawing& draw) {
-  ExpectedRecordsSurface surface(false);
+  ExpectedRecordsSurface surface;
   draw(surface);
   return surface.records;
 }

@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, PaintRecordsTheChartAsDrawChartDrawsIt) {
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
     SetClientSize(size.width, size.height);
     ChartState expected = Chart();
-    ExpectedRecordsSurface surface(true);
+    auto surface = ExpectedRecordsSurface::ChartPicture(size.width, size.height);
     DrawChart(expected, surface);
     Paint();
     EXPECT_FALSE(RepaintPending());

@@ -67,6 +67,10 @@ std::string RecordLine(const METARECORD& record) {
       return Join("delete", {words[0]});
     case META_SETROP2:
       return Join("rop2", {words[0]});
+    case META_SETWINDOWORG:
+      return Join("windoworg", {words[1], words[0]});
+    case META_SETWINDOWEXT:
+      return Join("windowext", {words[1], words[0]});
     case META_RECTANGLE:
       return Join("rectangle", {words[3], words[2], words[1], words[0]});
     case META_MOVETO:
@@ -99,11 +103,11 @@ std::vector<std::string> ReadMetafileRecords(HMETAFILE picture) {
   return lines;
 }
 
-ExpectedRecordsSurface::ExpectedRecordsSurface(bool labelFontSelected) {
-  if (labelFontSelected) {
-    records.push_back("font");
-    records.push_back(Join("select", {TakeSlot()}));
-  }
+ExpectedRecordsSurface ExpectedRecordsSurface::ChartPicture(int width, int height) {
+  ExpectedRecordsSurface surface;
+  surface.records = {"windoworg 0 0", Join("windowext", {Stored(width), Stored(height)}), "font",
+                     Join("select", {surface.TakeSlot()})};
+  return surface;
 }
 
 int ExpectedRecordsSurface::TakeSlot() {

@@ -9,8 +9,9 @@
 #include "draw/drawing_surface.h"
 #include "win/windows_api.h"
 
-// One line per record, in order, e.g. "pen 1 1 0000ff", "select 2", "delete 1", "font",
-// "rop2 13", "rectangle 50 5 650 415", "moveto 50 10", "lineto 650 10", "text 5 4 1.5".
+// One line per record, in order, e.g. "windoworg 0 0", "windowext 675 440", "pen 1 1 0000ff",
+// "select 2", "delete 1", "font", "rop2 13", "rectangle 50 5 650 415", "moveto 50 10",
+// "lineto 650 10", "text 5 4 1.5".
 // Coordinates are the stored 16-bit values; text records of either kind read the same.
 std::vector<std::string> ReadMetafileRecords(HMETAFILE picture);
 
@@ -20,8 +21,11 @@ std::vector<std::string> ReadMetafileRecords(HMETAFILE picture);
 // selected writes a record, deleting a stock pen writes none.
 class ExpectedRecordsSurface final : public DrawingSurface {
  public:
-  // With labelFontSelected, the paint's stock label font is already in the context.
-  explicit ExpectedRecordsSurface(bool labelFontSelected);
+  // A fresh metafile context: nothing recorded yet.
+  ExpectedRecordsSurface() = default;
+  // The start of the chart's picture at this client size (win/chart_picture.h): its extent, then
+  // the stock label font selected.
+  static ExpectedRecordsSurface ChartPicture(int width, int height);
 
   void SelectPen(PenStyle style, int width, std::uint8_t red, std::uint8_t green,
                  std::uint8_t blue) override;

@@ -1,0 +1,114 @@
+#include "win/chart_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "draw/draw_chart.h"
+#include "model/load_chart_data.h"
+#include "model/series_visibility.h"
+#include "model/zoom.h"
+#include "tests/win/metafile_records.h"
+#include "tests/win/test_window.h"
+#include "win/gdi_surface.h"
+
+namespace {
+
+class NoNotices final : public VisibilityHost {
+ public:
+  void ShowNotice(const char*, const char*) override {}
+  void SetCheckMark(int, int) override {}
+};
+
+// The chart recorded without its extent: the label font and DrawChart's operations alone.
+HMETAFILE RecordWithoutExtent(ChartState& chart) {
+  HDC recorder = CreateMetaFileA(nullptr);
+  SelectObject(recorder, GetStockObject(ANSI_VAR_FONT));
+  GdiSurface surface(recorder);
+  DrawChart(chart, surface);
+  return CloseMetaFile(recorder);
+}
+
+// The pixels of a picture played into a white memory bitmap of the given size, row by row.
+std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, bitmap);
+  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  std::memset(bits, 0xFF, count * sizeof(std::uint32_t));
+  PlayMetaFile(dc, picture);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> result(pixels, pixels + count);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(bitmap);
+  return result;
+}
+
+TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
+  TemporaryFolder folder(TestRecord());
+  ChartState loaded;
+  ASSERT_TRUE(LoadChartData(loaded).empty());
+  const struct {
+    const char* what;
+    int width, height;
+    bool allCurves, zoom;
+  } views[] = {
+      {"first view", 675, 440, false, false},
+      {"all four curves, uncommon proportions", 1000, 500, true, false},
+      {"zoomed, narrow", 300, 420, false, true},
+  };
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.what);
+    ChartState chart = loaded;
+    chart.clientWidth = view.width;
+    chart.clientHeight = view.height;
+    if (view.allCurves) {
+      chart.showError = chart.showControl = 1;
+      NoNotices host;
+      ApplySeriesVisibility(chart, host);
+    }
+    if (view.zoom) {
+      // The zoom reads the scales of the last picture.
+      DeleteMetaFile(RecordChartPicture(chart));
+      chart.selLeft = 100, chart.selTop = 60, chart.selRight = 250, chart.selBottom = 300;
+      ASSERT_EQ(ZoomToSelection(chart), 1);
+    }
+    ChartState without = chart;
+    HMETAFILE picture = RecordChartPicture(chart);
+    HMETAFILE plain = RecordWithoutExtent(without);
+
+    std::vector<std::string> records = ReadMetafileRecords(picture);
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[0], "windoworg 0 0");
+    EXPECT_EQ(records[1],
+              "windowext " + std::to_string(view.width) + " " + std::to_string(view.height));
+    records.erase(records.begin(), records.begin() + 2);
+    EXPECT_EQ(records, ReadMetafileRecords(plain)) << "a drawing record changed";
+
+    const std::vector<std::uint32_t> pixels = PlayIntoBitmap(picture, view.width, view.height);
+    EXPECT_TRUE(pixels == PlayIntoBitmap(plain, view.width, view.height))
+        << "the extent changed what is drawn";
+    EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t p) {
+      return (p & 0xFFFFFF) != 0xFFFFFF;
+    })) << "nothing was drawn";
+    DeleteMetaFile(picture);
+    DeleteMetaFile(plain);
+  }
+  ReleaseChartData(loaded);
+}
+
+}  // namespace
