@@ -9,6 +9,7 @@ packages=(
   g++-i686-linux-gnu qemu-user-static
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
   xvfb x11-utils xdotool imagemagick zip unzip file python3
+  libreoffice-draw-nogui
 )
 
 missing=()
