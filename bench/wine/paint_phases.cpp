@@ -1,5 +1,5 @@
 // One paint of the program taken apart, in this process, over the record in a folder at
-// 1200 x 800: the loading, DrawChart onto a GdiSurface over CreateMetaFileA, CloseMetaFile,
+// 1200 x 800: the loading, the recording of the chart's picture as the paint records it,
 // PlayMetaFile onto a window and onto a memory bitmap, CopyMetaFileA (the copy command's cost).
 // One "name value" line per phase, each the best of a few runs.
 //
@@ -10,9 +10,8 @@
 #include <functional>
 
 #include "bench/wine/stopwatch.h"
-#include "draw/draw_chart.h"
 #include "model/load_chart_data.h"
-#include "win/gdi_surface.h"
+#include "win/chart_picture.h"
 
 namespace {
 
@@ -34,36 +33,19 @@ void Report(const char* name, double value) {
   std::fflush(stdout);
 }
 
-// Records the chart as the program's paint does, timing the drawing and the closing apart.
-HMETAFILE Record(ChartState& chart, double& drawSeconds, double& closeSeconds) {
-  Stopwatch draw;
-  HDC recorder = CreateMetaFileA(nullptr);
-  chart.chartFont = GetStockObject(ANSI_VAR_FONT);
-  SelectObject(recorder, chart.chartFont);
-  GdiSurface surface(recorder);
-  DrawChart(chart, surface);
-  drawSeconds = draw.Seconds();
-  Stopwatch close;
-  HMETAFILE picture = CloseMetaFile(recorder);
-  closeSeconds = close.Seconds();
-  return picture;
-}
-
-// The best times of the two recording phases over `runs` paints; returns the last picture.
+// The best time of the paint's recording over `runs` paints; returns the last picture.
 HMETAFILE TimeRecording(ChartState& chart, int runs) {
-  double bestDraw = 1e300, bestClose = 1e300;
+  double best = 1e300;
   HMETAFILE picture = nullptr;
   for (int i = 0; i < runs; ++i) {
     if (picture != nullptr) {
       DeleteMetaFile(picture);
     }
-    double draw = 0, close = 0;
-    picture = Record(chart, draw, close);
-    bestDraw = std::min(bestDraw, draw);
-    bestClose = std::min(bestClose, close);
+    Stopwatch watch;
+    picture = RecordChartPicture(chart);
+    best = std::min(best, watch.Seconds());
   }
-  Report("draw_into_metafile_s", bestDraw);
-  Report("close_metafile_s", bestClose);
+  Report("record_picture_s", best);
   return picture;
 }
 

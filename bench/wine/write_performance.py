@@ -100,15 +100,15 @@ def goals(w, wine, phases):
     w(f"- Repaint after a resize within 0.3 s: {verdict(wine, 'resize_repaint_s', 0.3)}.")
     w("")
     try:
-        draw = float(phases["draw_into_metafile_s"])
+        record = float(phases["record_picture_s"])
         play = float(phases["play_onto_window_s"])
         bitmap = float(phases["play_onto_bitmap_s"])
         load = float(phases["load_s"])
     except KeyError:
         return
-    paint = draw + float(phases["close_metafile_s"]) + play
+    paint = record + play
     w(f"Where a paint's time goes (one paint of the first view, taken apart above): recording "
-      f"{draw:.3f} s ({draw / paint:.0%}), closing the metafile nothing, playing it onto the "
+      f"{record:.3f} s ({record / paint:.0%}), playing it onto the "
       f"window {play:.3f} s ({play / paint:.0%}; {bitmap:.3f} s onto a memory bitmap, so most "
       f"of it is Wine's metafile playback and line drawing, not the X server); in all "
       f"{paint:.3f} s. Read the shares rather than the sum: this in-process paint, at "
@@ -119,7 +119,7 @@ def goals(w, wine, phases):
       f"({load:.3f} s) and the process start (about 0.1 s with a warm wineserver). The "
       f"picture holds one LineTo record of {LINE_RECORD} bytes per sample and shown curve, "
       f"as the chart is drawn, and a paint must record and play each of them: at "
-      f"{draw * 1e9 / 2e6:.0f} ns per record to record and {play * 1e9 / 2e6:.0f} ns to play "
+      f"{record * 1e9 / 2e6:.0f} ns per record to record and {play * 1e9 / 2e6:.0f} ns to play "
       f"(two curves of 1,000,000 samples), these per-record costs of Wine's metafile DC and "
       f"of its playback are the floor of the repaint, not the program's own work. Drawing "
       f"fewer points would be faster but would change the recorded picture, which stays "
@@ -204,16 +204,17 @@ def main():
     w("## Under Wine: one paint taken apart (`bench/wine/lumvo1_paint_phases`)")
     w("")
     w("In one process, the record at 1200 × 800 with the curves of the first view, best of three: "
-      "`LoadChartData`; `DrawChart` onto a `GdiSurface` over `CreateMetaFileA` (the paint's "
-      "recording); `CloseMetaFile`; `PlayMetaFile` onto a shown window's DC (what the paint "
+      "`LoadChartData`; `RecordChartPicture`, the paint's recording (`CreateMetaFileA`, the "
+      "picture's extent and font, `DrawChart` onto a `GdiSurface`, `CloseMetaFile`); "
+      "`PlayMetaFile` onto a shown window's DC (what the paint "
       "does) and onto a 1200 × 800 memory bitmap; `CopyMetaFileA` (what the copy command adds).")
     w("")
-    w("| samples | load (s) | draw into metafile (s) | close (s) | play onto window (s) | play onto bitmap (s) | copy metafile (s) | picture (MB) | end |")
-    w("|---:|---:|---:|---:|---:|---:|---:|---:|---|")
+    w("| samples | load (s) | record picture (s) | play onto window (s) | play onto bitmap (s) | copy metafile (s) | picture (MB) | end |")
+    w("|---:|---:|---:|---:|---:|---:|---:|---|")
     for n in sizes:
         v = phases[n]
-        w(f"| {n:,} | {get(v, 'load_s')} | {get(v, 'draw_into_metafile_s')} | "
-          f"{get(v, 'close_metafile_s', 6)} | {get(v, 'play_onto_window_s')} | "
+        w(f"| {n:,} | {get(v, 'load_s')} | {get(v, 'record_picture_s')} | "
+          f"{get(v, 'play_onto_window_s')} | "
           f"{get(v, 'play_onto_bitmap_s')} | {get(v, 'copy_metafile_s')} | "
           f"{get(v, 'picture_bytes', 1, 1e-6)} | {outcome(v)} |")
     w("")
