@@ -1,5 +1,9 @@
 #include "win/rubber_band.h"
 
+// For GET_X_LPARAM and GET_Y_LPARAM only. It also names a macro SelectPen, which would rename
+// the DrawingSurface operation, so no file that draws on a surface includes it.
+#include <windowsx.h>
+
 #include "model/zoom.h"
 
 // Mouse positions are read sign-extended: while the window holds the capture, a cursor left of

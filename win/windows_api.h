@@ -1,10 +1,8 @@
-// The Win32 headers as the window shell uses them. Two of their macros carry the names of
-// DrawingSurface operations (DrawText from <windows.h>, SelectPen from <windowsx.h>) and would
-// rename them wherever both are seen, so they are undone here.
+// The Win32 headers as the window shell uses them (the build defines WIN32_LEAN_AND_MEAN and
+// NOMINMAX for every target of the shell). <windows.h> names a macro DrawText, which would
+// rename the DrawingSurface operation wherever both are seen, so it is undone here.
 #pragma once
 
 #include <windows.h>
-#include <windowsx.h>
 
 #undef DrawText
-#undef SelectPen
