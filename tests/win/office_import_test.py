@@ -132,7 +132,7 @@ def write_png(office, profile, picture, svg_root, graphic_box, width, outdir, pn
     crop = (f"{round((right - left) * scale)}x{round((bottom - top) * scale)}"
             f"+{round(left * scale)}+{round(top * scale)}")
     run(["convert", str(page), "-crop", crop, "+repage", "-background", "white", "-flatten",
-         str(png)], 60, "ImageMagick (convert)")
+         "-alpha", "off", str(png)], 60, "ImageMagick (convert)")
     print(f"PNG of the imported graphic: {png}")
 
 
