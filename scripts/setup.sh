@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-  googletest libgtest-dev libbenchmark-dev
+  googletest libgtest-dev libbenchmark-dev libfast-float-dev
   g++-i686-linux-gnu qemu-user-static
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
   xvfb x11-utils xdotool imagemagick zip unzip file python3

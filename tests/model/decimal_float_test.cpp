@@ -84,6 +84,8 @@ TEST(DecimalFloat, AcceptsExactlyOneNumber) {
       {"25e-1", DecimalStatus::Ok, 2.5f},
       {"007.50", DecimalStatus::Ok, 7.5f},
       {"1e0000000000000000000000000000003", DecimalStatus::Ok, 1000},
+      {"1.e5", DecimalStatus::Ok, 100000},
+      {"+.5", DecimalStatus::Ok, 0.5f},
       {"", kNan, 0},
       {".", kNan, 0},
       {"-", kNan, 0},
@@ -107,6 +109,12 @@ TEST(DecimalFloat, AcceptsExactlyOneNumber) {
       {"1.2.3", kNan, 0},
       {"--1", kNan, 0},
       {"+-1", kNan, 0},
+      {"-+5", kNan, 0},
+      {".e5", kNan, 0},
+      {"0x1p3", kNan, 0},
+      {"+inf", kNan, 0},
+      {"-nan", kNan, 0},
+      {"1e-", kNan, 0},
       {"1-", kNan, 0},
       {" 1", kNan, 0},
       {"1 ", kNan, 0},
@@ -123,6 +131,30 @@ TEST(DecimalFloat, AcceptsExactlyOneNumber) {
   }
 }
 
+// A number ends at the first character that cannot continue it, whatever that is; an exponent
+// mark without digits spoils it, and where there is no number the end stays at its start.
+TEST(DecimalFloat, ReadsUpToTheFirstCharacterThatCannotContinueIt) {
+  struct Case {
+    std::string_view text;
+    DecimalStatus status;
+    std::size_t length;
+  };
+  constexpr DecimalStatus kOk = DecimalStatus::Ok;
+  constexpr DecimalStatus kNan = DecimalStatus::NotANumber;
+  const Case cases[] = {
+      {"12,5", kOk, 2},  {"-0x1p3", kOk, 2}, {"5.e", kNan, 0},
+      {"1e+x", kNan, 0}, {"1e5e5", kOk, 3},  {"2E-3.5", kOk, 4},
+      {"1.2.3", kOk, 3}, {"7 8", kOk, 1},    {"1e39x", DecimalStatus::OutOfRange, 4},
+      {"+-5", kNan, 0},  {"inf", kNan, 0},   {"-.", kNan, 0},
+  };
+  for (const Case& c : cases) {
+    const char* const begin = c.text.data();
+    const DecimalRead read = ReadDecimalFloat(begin, begin + c.text.size());
+    EXPECT_EQ(read.number.status, c.status) << c.text;
+    EXPECT_EQ(static_cast<std::size_t>(read.end - begin), c.length) << c.text;
+  }
+}
+
 TEST(DecimalFloat, RoundsToExpectedBits) {
   struct Case {
     std::string text;
@@ -136,6 +168,7 @@ TEST(DecimalFloat, RoundsToExpectedBits) {
       {"-0", kOk, 0x80000000},
       {"-0.000e5", kOk, 0x80000000},
       {"-1e-60", kOk, 0x80000000},
+      {"+0", kOk, 0},
       {"0e999999999999", kOk, 0},
       {"1e-99999999999999", kOk, 0},
       {"-12.345678", kOk, 0xc14587e6},
@@ -157,6 +190,7 @@ TEST(DecimalFloat, RoundsToExpectedBits) {
       {"7e-46", kOk, 0},
       {"8e-46", kOk, 1},
       {"-1e-45", kOk, 0x80000001},
+      {"-8e-46", kOk, 0x80000001},
       {"1.1754942e-38", kOk, 0x007fffff},
       {"1.17549435e-38", kOk, 0x00800000},
       {"1e-00000000000000000000000038", kOk, 0x006ce3ee},
@@ -166,6 +200,7 @@ TEST(DecimalFloat, RoundsToExpectedBits) {
       {"340282356779733661637539395458142568448", kOut, 0},
       {"-3.4028236e38", kOut, 0},
       {"1e39", kOut, 0},
+      {"+1e39", kOut, 0},
       {"1e99999999999999999999", kOut, 0},
       {"-1e99999999999999999999", kOut, 0},
       // Long digit strings.
