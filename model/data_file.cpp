@@ -1,6 +1,7 @@
 #include "model/data_file.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
