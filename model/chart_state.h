@@ -5,15 +5,20 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 static_assert(sizeof(int) == 4, "counts and indices are 32-bit signed integers");
 static_assert(sizeof(float) == 4, "every stored real is IEEE single precision");
 
+// No member initialisers: the four point arrays of a record are allocated uninitialised and
+// written by each drawing before they are read, so a large record costs no zeroing pass.
 struct ScreenPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
+  std::int32_t x;
+  std::int32_t y;
   bool operator==(const ScreenPoint&) const = default;
 };
+static_assert(std::is_trivially_default_constructible_v<ScreenPoint>,
+              "new ScreenPoint[n] must leave the points unwritten");
 
 struct ChartState {
   // Client area, from the last size notification.
