@@ -97,32 +97,47 @@ int ReadSeries(const SeriesFile& series, float* values, int wanted, FileBuffer& 
   return scan.count;
 }
 
+// The least and the greatest value of a series so far. Strict comparisons, so that the first of
+// equal values stays (0 and -0 compare equal).
+struct Extremes {
+  float min;
+  float max;
+
+  void Include(float value) {
+    max = max < value ? value : max;
+    min = min > value ? value : min;
+  }
+};
+
+// One pass over the record: the error series and the extremes of all four curves. The eight
+// running extremes are independent of each other, so the processor can work on them side by
+// side, where a pass per series would wait on one comparison after another.
 void DeriveErrorAndExtremes(ChartState& chart) {
-  for (int i = 0; i < chart.sampleCount; ++i) {
-    chart.errorValues[i] =
-        static_cast<float>(static_cast<double>(chart.setpointValues[i]) - chart.outputValues[i]);
+  const float* const setpoint = chart.setpointValues;
+  const float* const control = chart.controlValues;
+  const float* const output = chart.outputValues;
+  float* const error = chart.errorValues;
+  error[0] = static_cast<float>(static_cast<double>(setpoint[0]) - output[0]);
+  Extremes setpointExtremes = {setpoint[0], setpoint[0]};
+  Extremes controlExtremes = {control[0], control[0]};
+  Extremes outputExtremes = {output[0], output[0]};
+  Extremes errorExtremes = {error[0], error[0]};
+  for (int i = 1; i < chart.sampleCount; ++i) {
+    const float difference = static_cast<float>(static_cast<double>(setpoint[i]) - output[i]);
+    error[i] = difference;
+    setpointExtremes.Include(setpoint[i]);
+    controlExtremes.Include(control[i]);
+    outputExtremes.Include(output[i]);
+    errorExtremes.Include(difference);
   }
-  struct Series {
-    const float* values;
-    float* min;
-    float* max;
-  };
-  const Series series[] = {
-      {chart.setpointValues, &chart.setpointMin, &chart.setpointMax},
-      {chart.controlValues, &chart.controlMin, &chart.controlMax},
-      {chart.outputValues, &chart.outputMin, &chart.outputMax},
-      {chart.errorValues, &chart.errorMin, &chart.errorMax},
-  };
-  for (const Series& s : series) {
-    float min = s.values[0];
-    float max = s.values[0];
-    for (int i = 1; i < chart.sampleCount; ++i) {
-      max = max < s.values[i] ? s.values[i] : max;
-      min = min > s.values[i] ? s.values[i] : min;
-    }
-    *s.min = min;
-    *s.max = max;
-  }
+  chart.setpointMin = setpointExtremes.min;
+  chart.setpointMax = setpointExtremes.max;
+  chart.controlMin = controlExtremes.min;
+  chart.controlMax = controlExtremes.max;
+  chart.outputMin = outputExtremes.min;
+  chart.outputMax = outputExtremes.max;
+  chart.errorMin = errorExtremes.min;
+  chart.errorMax = errorExtremes.max;
 }
 
 void SetFirstView(ChartState& chart) {
