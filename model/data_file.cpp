@@ -1,6 +1,5 @@
 #include "model/data_file.h"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -11,22 +10,9 @@
 
 #include "model/decimal_float.h"
 #include "model/load_messages.h"
+#include "model/whitespace.h"
 
 namespace {
-
-// The whitespace of the C locale, which separates numbers: blanks, tabs and line ends. A table,
-// since this test runs for every byte of a record.
-constexpr auto kSpaceTable = [] {
-  std::array<bool, 256> table{};
-  for (char c : {' ', '\t', '\n', '\v', '\f', '\r'}) {
-    table[static_cast<unsigned char>(c)] = true;
-  }
-  return table;
-}();
-
-bool IsSpace(char c) {
-  return kSpaceTable[static_cast<unsigned char>(c)];
-}
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080;
 constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7F;
@@ -139,23 +125,10 @@ std::size_t CountWords(std::string_view text) {
 
 NumberScan ScanNumbers(std::string_view text, const char* fileName, float* values, int limit) {
   NumberScan scan;
-  const char* position = text.data();
-  const char* const end = position + text.size();
-  while (scan.count < limit) {
-    while (position != end && IsSpace(*position)) {
-      ++position;
-    }
-    if (position == end) {
-      break;
-    }
-    const DecimalRead read = ReadDecimalFloat(position, end);
-    // A number runs up to a space or the end of the text: "12,5" is not 12.
-    if (read.number.status != DecimalStatus::Ok || (read.end != end && !IsSpace(*read.end))) {
-      scan.problem = Problem(text, fileName, position, read.number.status);
-      break;
-    }
-    values[scan.count++] = read.number.value;
-    position = read.end;
+  const DecimalRun run = ReadDecimalFloats(text.data(), text.data() + text.size(), values, limit);
+  scan.count = run.count;
+  if (run.status != DecimalStatus::Ok) {
+    scan.problem = Problem(text, fileName, run.stop, run.status);
   }
   return scan;
 }

@@ -1,4 +1,4 @@
-// Conversion of one decimal number of a data file to single precision, correctly rounded.
+// Decimal numbers of a data file to single precision, correctly rounded.
 #pragma once
 
 #include <string_view>
@@ -16,18 +16,22 @@ struct DecimalFloat {
   float value = 0;
 };
 
-struct DecimalRead {
-  DecimalFloat number;
-  const char* end;  // just after the number; where it began when there is none
-};
-
-// Reads the number that starts at `begin`, up to the first character that cannot continue it, in
-// the syntax below (the caller decides what may follow it). Saves a separate search for the end
-// of each number in a record of millions.
-DecimalRead ReadDecimalFloat(const char* begin, const char* end);
-
 // Reads `text` as exactly one number: an optional sign "+" or "-", digits with an optional "."
 // and more digits (at least one digit in all), then, only after a digit, an optional exponent
 // "e" or "E" with an optional sign and at least one digit. The point is "." whatever the locale;
 // there are no hexadecimal, infinity or not-a-number forms. Nothing may precede or follow.
 DecimalFloat ParseDecimalFloat(std::string_view text);
+
+// Where reading the numbers of a text stopped.
+struct DecimalRun {
+  int count = 0;  // numbers stored
+  // The end of the text; just after the last number stored when there was no more room; or the
+  // start of the word that stopped the run.
+  const char* stop = nullptr;
+  DecimalStatus status = DecimalStatus::Ok;  // why the word at `stop` stopped the run, or Ok
+};
+
+// Reads the words of the text between `begin` and `end`, separated by whitespace, each as one
+// number of the form above, into `values`, until the text ends, `room` numbers are stored, or a
+// word is not a number or lies beyond the range. One loop for a record's millions of numbers.
+DecimalRun ReadDecimalFloats(const char* begin, const char* end, float* values, int room);

@@ -131,27 +131,41 @@ TEST(DecimalFloat, AcceptsExactlyOneNumber) {
   }
 }
 
-// A number ends at the first character that cannot continue it, whatever that is; an exponent
-// mark without digits spoils it, and where there is no number the end stays at its start.
-TEST(DecimalFloat, ReadsUpToTheFirstCharacterThatCannotContinueIt) {
+// Words separated by any whitespace, each exactly one number; the run stops at the first word
+// that is not, at the end of the text, or when the room is full.
+TEST(DecimalFloat, ReadsARunOfWordsUpToTheFirstThatIsNotANumber) {
   struct Case {
     std::string_view text;
+    int room;
+    int count;
+    std::size_t stop;
     DecimalStatus status;
-    std::size_t length;
   };
   constexpr DecimalStatus kOk = DecimalStatus::Ok;
   constexpr DecimalStatus kNan = DecimalStatus::NotANumber;
   const Case cases[] = {
-      {"12,5", kOk, 2},  {"-0x1p3", kOk, 2}, {"5.e", kNan, 0},
-      {"1e+x", kNan, 0}, {"1e5e5", kOk, 3},  {"2E-3.5", kOk, 4},
-      {"1.2.3", kOk, 3}, {"7 8", kOk, 1},    {"1e39x", DecimalStatus::OutOfRange, 4},
-      {"+-5", kNan, 0},  {"inf", kNan, 0},   {"-.", kNan, 0},
+      {"", 5, 0, 0, kOk},
+      {" \t\n\v\f\r", 5, 0, 6, kOk},
+      {"-.5\t+.5\r\n5.\v.5\f-0 ", 5, 5, 17, kOk},
+      {"1 2 3", 2, 2, 3, kOk},
+      {"1 12,5 3", 5, 1, 2, kNan},
+      {"7 -0x1p3", 5, 1, 2, kNan},
+      {"5.e", 5, 0, 0, kNan},
+      {"1e+x", 5, 0, 0, kNan},
+      {"1e5e5", 5, 0, 0, kNan},
+      {"2 +-5", 5, 1, 2, kNan},
+      {"inf 1", 5, 0, 0, kNan},
+      {"1\x1A", 5, 0, 0, kNan},
+      {"1 2e39 3", 5, 1, 2, DecimalStatus::OutOfRange},
+      {"1 1e39x", 5, 1, 2, DecimalStatus::OutOfRange},
   };
   for (const Case& c : cases) {
+    float values[5];
     const char* const begin = c.text.data();
-    const DecimalRead read = ReadDecimalFloat(begin, begin + c.text.size());
-    EXPECT_EQ(read.number.status, c.status) << c.text;
-    EXPECT_EQ(static_cast<std::size_t>(read.end - begin), c.length) << c.text;
+    const DecimalRun run = ReadDecimalFloats(begin, begin + c.text.size(), values, c.room);
+    EXPECT_EQ(run.count, c.count) << c.text;
+    EXPECT_EQ(static_cast<std::size_t>(run.stop - begin), c.stop) << c.text;
+    EXPECT_EQ(run.status, c.status) << c.text;
   }
 }
 
