@@ -1,16 +1,25 @@
-// Loading a record, against the same files read with a plain fscanf("%f\n") loop (count the time
-// file, rewind, read all four) as the baseline. The record is a generated one of 1,000,000 samples,
-// or the one in the folder that LUMVO1_RECORD names.
+// Loading a record, against two other readers of the same four files: the practical limit, each
+// file read whole and every word converted with fast_float and nothing else done, and a plain
+// fscanf("%f\n") loop (count the time file, rewind, read all four) as the baseline. The record
+// is a generated one of 1,000,000 samples, or the one in the folder that LUMVO1_RECORD names.
+// The heap is counted, so that the load's peak is reported as well.
 #include <benchmark/benchmark.h>
+#include <fast_float/fast_float.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "bench/heap_count.h"
 #include "model/load_chart_data.h"
+#include "model/whitespace.h"
 
 namespace {
 
@@ -67,16 +76,71 @@ RecordFolder& Record() {
   return record;
 }
 
+// The heap's peak during one load, beyond what was held before it, per sample: the goal is the
+// record's 52 bytes plus the largest file once.
 void LoadRecord(benchmark::State& state) {
   const std::int64_t bytes = Record().bytes;
+  double peakPerSample = 0;
   for (auto _ : state) {
+    const std::size_t before = HeldHeapBytes();
+    ResetPeakHeapBytes();
     ChartState chart{};
     const LoadProblems problems = LoadChartData(chart);
     benchmark::DoNotOptimize(chart.setpointMax);
     if (!problems.empty()) {
       state.SkipWithError("the record did not load");
     }
+    peakPerSample = static_cast<double>(PeakHeapBytes() - before) / chart.sampleCount;
     ReleaseChartData(chart);
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["heap_peak_bytes_per_sample"] = peakPerSample;
+}
+
+// Every word of the file's bytes as a float, until the first that is not one. A number takes at
+// least two bytes with its separator, so the values' room is reserved once, untouched beyond
+// what is written.
+std::vector<float> ConvertWords(const char* text, std::size_t size) {
+  std::vector<float> values;
+  values.reserve(size / 2 + 1);
+  const char* position = text;
+  const char* const end = text + size;
+  for (;;) {
+    while (position != end && IsSpace(*position)) {
+      ++position;
+    }
+    float value = 0;
+    const fast_float::from_chars_result read = fast_float::from_chars(position, end, value);
+    if (read.ec != std::errc()) {
+      break;
+    }
+    values.push_back(value);
+    position = read.ptr;
+  }
+  return values;
+}
+
+// The practical limit: one buffer for the largest file, each file read into it whole, its words
+// converted; no count, no checks, no derived series, no extremes.
+void FastFloatLimit(benchmark::State& state) {
+  const std::int64_t bytes = Record().bytes;
+  for (auto _ : state) {
+    std::size_t largest = 0;
+    for (const char* name : kFiles) {
+      largest = std::max(largest, static_cast<std::size_t>(std::filesystem::file_size(name)));
+    }
+    const std::unique_ptr<char[]> text(new char[largest]);
+    std::vector<float> series[4];
+    for (int f = 0; f < 4; ++f) {
+      std::FILE* file = std::fopen(kFiles[f], "rb");
+      const std::size_t size = std::fread(text.get(), 1, largest, file);
+      std::fclose(file);
+      series[f] = ConvertWords(text.get(), size);
+    }
+    benchmark::DoNotOptimize(series[3].data());
+    if (series[0].empty()) {
+      state.SkipWithError("the record did not load");
+    }
   }
   state.SetBytesProcessed(state.iterations() * bytes);
 }
@@ -112,5 +176,6 @@ void FscanfBaseline(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(LoadRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(FastFloatLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(FscanfBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
