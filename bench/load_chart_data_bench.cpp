@@ -5,6 +5,7 @@
 // The heap is counted, so that the load's peak is reported as well.
 #include <benchmark/benchmark.h>
 #include <fast_float/fast_float.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -178,4 +179,19 @@ void FscanfBaseline(benchmark::State& state) {
 BENCHMARK(LoadRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(FastFloatLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(FscanfBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+// A load as the program does it, once at start-up, takes its large blocks fresh from the system
+// and pays for their first touch. glibc would raise its threshold for mapping blocks after the
+// first one is freed, so that a loader repeated in one process could reuse memory it touched
+// before; how much depends on the sizes it asks for, which would favour one loader over another.
+// Fixing the threshold at glibc's default keeps every iteration a first load.
+int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
