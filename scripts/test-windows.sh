@@ -16,8 +16,14 @@ file "$program" | grep -q 'PE32 executable (GUI) Intel 80386' || {
   echo "$program is not a 32-bit x86 GUI program: $(file -b "$program")" >&2
   exit 1
 }
+headers=$(i686-w64-mingw32-objdump -p "$program")
+# Large records need more than the 2 GiB a 32-bit program gets unless it asks for more.
+sed -n '/^Characteristics/,/^$/p' <<<"$headers" | grep -q 'large address aware' || {
+  echo "$program is not linked large-address-aware" >&2
+  exit 1
+}
 # Statically linked: the program may import system DLLs only.
-imports=$(i686-w64-mingw32-objdump -p "$program" | sed -n 's/^\s*DLL Name: //p' | sort -u)
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | sort -u)
 unexpected=$(grep -viE '^(kernel32|user32|gdi32|msvcrt|advapi32|shell32)\.dll$' <<<"$imports" || true)
 [ -z "$unexpected" ] || {
   echo "$program imports DLLs that Windows does not have: $unexpected" >&2
@@ -33,7 +39,7 @@ for expected in 'LANGUAGE 21, 1' '101 MENU' 'MENUITEM "&Kopiuj do schowka", 4000
     exit 1
   }
 done
-echo "$program: $(file -b "$program" | cut -d, -f1), resources present"
+echo "$program: $(file -b "$program" | cut -d, -f1), large-address-aware, resources present"
 package=build/mingw32/package/Lumvo1-1.0-win32.zip
 listing=$(unzip -Z1 "$package")
 for name in lumvo1.exe czas.txt w_zad.txt sterow.txt wyj_obj.txt CZYTAJ.txt; do
