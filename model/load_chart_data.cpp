@@ -15,9 +15,16 @@ namespace {
 
 constexpr const char* kTimeFile = "czas.txt";
 
-// The record must fit the address space of the 32-bit program: five float and four point arrays.
-constexpr std::uint64_t kBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
-constexpr std::uint64_t kLargestRecordBytes = UINT32_MAX;
+// A record must leave the 32-bit program room to show it. Linked large-address-aware, the program
+// has 4 GiB of address space on 64-bit Windows; half a GiB of it is left to the program's code,
+// the system's libraries, the stacks, the heaps' own overhead and the gaps between them. Each
+// sample takes 52 bytes of arrays (five floats, four points), and the window's pictures of the
+// chart 10 bytes (one line record) per shown curve: with all four curves on, the picture on the
+// screen, the one a paint records and the copy the copy command makes take 120 bytes together.
+// That allows 21,849,397 samples.
+constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
+constexpr std::uint64_t kPictureBytesPerSample = 3 * 4 * 10;
+constexpr std::uint64_t kRoomForTheRecord = std::uint64_t{7} << 29;  // 3.5 GiB
 
 struct SeriesFile {
   const char* name;
@@ -152,7 +159,8 @@ void SetFirstView(ChartState& chart) {
 
 bool RecordFitsAddressSpace(std::uint64_t samples) {
   // The count must fit a signed 32-bit index; tested first, the product cannot wrap.
-  return samples <= INT_MAX && samples * kBytesPerSample <= kLargestRecordBytes;
+  return samples <= INT_MAX &&
+         samples * (kArrayBytesPerSample + kPictureBytesPerSample) <= kRoomForTheRecord;
 }
 
 LoadProblems LoadChartData(ChartState& chart) {

@@ -16,7 +16,8 @@ using LoadProblems = std::vector<std::string>;
 // Either way the chart is usable afterwards.
 LoadProblems LoadChartData(ChartState& chart);
 
-// Whether a record of that many samples fits the address space of the 32-bit program.
+// Whether a record of that many samples, with the pictures that show it, fits the address space
+// of the 32-bit program.
 bool RecordFitsAddressSpace(std::uint64_t samples);
 
 // Releases the nine arrays of the record.

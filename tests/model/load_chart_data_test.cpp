@@ -204,8 +204,8 @@ TEST(RecordSize, FitsTheAddressSpaceOfTheProgramWithoutWrapping) {
     bool fits;
   } cases[] = {
       {1, true},
-      {82595524, true},  // 4294967248 bytes
-      {82595525, false},
+      {21849397, true},  // 3758096284 bytes of arrays and pictures, of 3.5 GiB
+      {21849398, false},
       {std::uint64_t{1} << 31, false},
       {std::uint64_t{1} << 60, false},  // 52 times this wraps a 64-bit product
       {~std::uint64_t{0}, false},
