@@ -1,37 +1,21 @@
 #include "model/data_file.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <new>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/decimal_float.h"
 #include "model/load_messages.h"
 #include "model/whitespace.h"
 
 namespace {
-
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7F;
-
-// The high bit of each byte of eight that is a space, exactly: the per-byte sums below stay within
-// their byte, as only the low seven bits of each take part.
-std::uint64_t SpaceBytes(const char* eight) {
-  std::uint64_t bytes;
-  std::memcpy(&bytes, eight, sizeof bytes);
-  const std::uint64_t low = bytes & kLowSeven;
-  const std::uint64_t ascii = ~bytes & kHighBits;
-  const std::uint64_t blank = low ^ 0x2020202020202020;
-  const std::uint64_t isBlank = ~((blank + kLowSeven) | blank) & ascii;
-  // Tab, line feed, vertical tab, form feed and carriage return are 9 to 13.
-  const std::uint64_t atLeastNine = low + 0x7777777777777777;
-  const std::uint64_t atLeastFourteen = low + 0x7272727272727272;
-  const std::uint64_t isControl = atLeastNine & ~atLeastFourteen & ascii;
-  return isBlank | isControl;
-}
 
 std::string_view NumbersText(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -94,11 +78,37 @@ DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer) {
 
 namespace {
 
-// How many bytes have their high bit set, when no other bit is: the bytes' sum, by multiplication
-// (a popcount instruction is not there on every x86 that the program runs on).
-std::size_t CountHighBits(std::uint64_t highBits) {
-  return static_cast<std::size_t>(((highBits >> 7) * 0x0101010101010101) >> 56);
+#if defined(__SSE2__)
+// Sixteen bytes at a time, as a record's time file is counted before anything else can be done
+// with it. A space is ' ' or a byte at most 4 above '\t'; a word starts at a byte that is not a
+// space after one that is. Each byte lane of `starts` counts down by one at every start in its
+// place and is added up before 255 blocks could wrap it.
+std::size_t CountWordsInBlocks(const char* text, std::size_t blocks, bool& previousSpace) {
+  const __m128i blank = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i four = _mm_set1_epi8(4);
+  __m128i spaceBefore = _mm_cvtsi32_si128(previousSpace ? 0xFF : 0);  // in lane 0
+  std::size_t words = 0;
+  for (std::size_t block = 0; block < blocks;) {
+    const std::size_t stop = std::min(blocks, block + 255);
+    __m128i starts = _mm_setzero_si128();
+    for (; block < stop; ++block) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * block));
+      const __m128i fromTab = _mm_sub_epi8(bytes, tab);
+      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, four), fromTab);
+      const __m128i space = _mm_or_si128(_mm_cmpeq_epi8(bytes, blank), control);
+      const __m128i after = _mm_or_si128(_mm_slli_si128(space, 1), spaceBefore);
+      starts = _mm_sub_epi8(starts, _mm_andnot_si128(space, after));
+      spaceBefore = _mm_srli_si128(space, 15);
+    }
+    const __m128i sums = _mm_sad_epu8(starts, _mm_setzero_si128());
+    words += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+  previousSpace = _mm_cvtsi128_si32(spaceBefore) != 0;
+  return words;
 }
+#endif
 
 }  // namespace
 
@@ -107,14 +117,10 @@ std::size_t CountWords(std::string_view text) {
   std::size_t words = 0;
   bool previousSpace = true;
   std::size_t i = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; i + 8 <= text.size(); i += 8) {
-      const std::uint64_t spaces = SpaceBytes(text.data() + i);
-      const std::uint64_t spaceBefore = (spaces << 8) | (previousSpace ? 0x80u : 0u);
-      words += CountHighBits(~spaces & spaceBefore & kHighBits);
-      previousSpace = (spaces >> 63) != 0;
-    }
-  }
+#if defined(__SSE2__)
+  words = CountWordsInBlocks(text.data(), text.size() / 16, previousSpace);
+  i = text.size() / 16 * 16;
+#endif
   for (; i < text.size(); ++i) {
     const bool space = IsSpace(text[i]);
     words += static_cast<std::size_t>(previousSpace && !space);

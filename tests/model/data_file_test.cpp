@@ -18,19 +18,26 @@ std::size_t CountWordsOneByOne(const std::string& text) {
   return words;
 }
 
-// Eight bytes are classified at once: every kind of byte, at every place in the word, and words
-// that cross from one group of eight to the next.
+// Sixteen bytes are classified at once and the counts added up every 255 blocks: every kind of
+// byte, at every place in a block, words that cross from one block to the next, and texts long
+// enough for several sums.
 TEST(DataFile, CountsWordsLikeAByteByByteScan) {
   const char alphabet[] = {' ',    '\t',   '\n', '\v',   '\f',   '\r',   '1',    '.',    '\x08',
                            '\x0E', '\x1F', '!',  '\x7F', '\x80', '\x89', '\xA0', '\xFF', '\0'};
   std::mt19937 random(12345);
   for (int round = 0; round < 20000; ++round) {
-    std::string text(random() % 40, ' ');
+    std::string text(round % 500 == 0 ? 9000 + random() % 100 : random() % 40, ' ');
     for (char& c : text) {
       c = alphabet[random() % sizeof alphabet];
     }
     ASSERT_EQ(CountWords(text), CountWordsOneByOne(text)) << round;
   }
+  // A word at every other byte, for longer than 255 blocks: half the lanes count in every block.
+  std::string dense;
+  for (int i = 0; i < 5000; ++i) {
+    dense += "1 ";
+  }
+  EXPECT_EQ(CountWords(dense), 5000u);
 }
 
 }  // namespace
