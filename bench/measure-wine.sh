@@ -35,8 +35,10 @@ done
 
 echo "== native: load and draw"
 for n in "${sizes[@]}"; do
+  # Five repetitions, of which the tables take the best: a shared machine only adds time.
   LUMVO1_RECORD="$records/$n" timeout 900 build/native/bench/lumvo1_load_bench \
-    --benchmark_out="$results/$n.load.json" --benchmark_out_format=json >/dev/null ||
+    --benchmark_repetitions=5 --benchmark_out="$results/$n.load.json" \
+    --benchmark_out_format=json >/dev/null ||
     echo "load bench failed on $n" >&2
   LUMVO1_RECORD="$records/$n" timeout 900 build/native/bench/lumvo1_draw_bench \
     --benchmark_filter=OfRecord --benchmark_out="$results/$n.draw.json" \

@@ -13,8 +13,10 @@ import subprocess
 FILES = ["czas.txt", "w_zad.txt", "sterow.txt", "wyj_obj.txt"]
 # Five float arrays (time, setpoint, output, control, error) and four point arrays of two ints.
 BYTES_PER_SAMPLE = 5 * 4 + 4 * 8
-# The 32-bit program is not linked large-address-aware: 2 GiB of user address space.
-ADDRESS_SPACE = 2 << 30
+# The 32-bit program is linked large-address-aware: 4 GiB of user address space on 64-bit Windows.
+ADDRESS_SPACE = 4 << 30
+# What the loader allows: arrays and three four-curve pictures within 3.5 GiB (load_chart_data.cpp).
+LARGEST_RECORD = 21_849_397
 # A metafile LineTo record: size (4 bytes), function (2), y and x (2 each).
 LINE_RECORD = 10
 
@@ -56,13 +58,69 @@ def best_of_runs(results, n):
     return best
 
 
-def benchmark_ms(path, name):
+def benchmark_runs(path, name):
     if not path.exists():
-        return None
-    for entry in json.loads(path.read_text())["benchmarks"]:
-        if entry["name"] == name and "error_occurred" not in entry:
-            return entry["real_time"]
-    return None
+        return []
+    return [entry for entry in json.loads(path.read_text())["benchmarks"]
+            if entry["name"] == name and entry.get("run_type", "iteration") == "iteration"
+            and "error_occurred" not in entry]
+
+
+def benchmark_ms(path, name, time="real_time"):
+    """The best of the benchmark's repetitions, in ms."""
+    runs = benchmark_runs(path, name)
+    return min(entry[time] for entry in runs) if runs else None
+
+
+def benchmark_counter(path, name, counter):
+    runs = benchmark_runs(path, name)
+    return runs[0].get(counter) if runs else None
+
+
+def native_load(w, sizes, record_bytes, results):
+    """The load against the fast_float limit and fscanf, with the load's heap peak."""
+    w("## Native: loading (Google Benchmark, `build/native`)")
+    w("")
+    w("Load = `LoadChartData` of the four files: read each whole, count the time file's words, "
+      "convert every number (fast_float, behind the program's own check of the number's form), "
+      "derive the error series and the extremes, set up the first view. Limit = the practical "
+      "limit of a loader: each file read whole into one buffer and every word converted with "
+      "fast_float into a vector, nothing else (no count, no checks, no error series, no "
+      "extremes). fscanf = the `fscanf(\"%f\\n\")` baseline (count the time file, rewind, read "
+      "all four). Every iteration takes its memory fresh from the system, as the program's one "
+      "load at start-up does (glibc's threshold for mapping large blocks held at its default). "
+      "Times are the CPU time of the best of five repetitions: on this shared two-core machine "
+      "wall time adds the others' work. Heap peak = the most heap the load held, per sample: the "
+      "record's arrays are 52 bytes per sample, and the buffer of the largest file comes on top.")
+    w("")
+    w("| samples | files (MB) | load (ms) | load (MB/s) | limit (ms) | load / limit | fscanf (ms) | fscanf / load | heap peak (bytes per sample) | 52 + largest file per sample |")
+    w("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    for n in sizes:
+        path = results / f"{n}.load.json"
+        load = benchmark_ms(path, "LoadRecord", "cpu_time")
+        limit = benchmark_ms(path, "FastFloatLimit", "cpu_time")
+        scanf = benchmark_ms(path, "FscanfBaseline", "cpu_time")
+        peak = benchmark_counter(path, "LoadRecord", "heap_peak_bytes_per_sample")
+        files = sum(record_bytes[n])
+        speed = None if load is None else files / 1e6 / (load / 1e3)
+        to_limit = None if load is None or limit is None else load / limit
+        to_scanf = None if load is None or scanf is None else scanf / load
+        w(f"| {n:,} | {files / 1e6:.1f} | {fmt(load, 1)} | {fmt(speed, 0)} | {fmt(limit, 1)} | "
+          f"{fmt(to_limit, 2)}× | {fmt(scanf, 1)} | {fmt(to_scanf, 1)}× | {fmt(peak, 1)} | "
+          f"{52 + max(record_bytes[n]) / n:.1f} |")
+    w("")
+    if 1_000_000 in sizes:
+        path = results / "1000000.load.json"
+        load = benchmark_ms(path, "LoadRecord", "cpu_time")
+        limit = benchmark_ms(path, "FastFloatLimit", "cpu_time")
+        if load is not None and limit is not None:
+            w(f"Goal at 1,000,000 samples: the load within 1.2 times the limit: "
+              f"{load / limit:.2f}×: {'met' if load <= 1.2 * limit else 'missed'}. What the load "
+              "does beyond the limit: the count of the time file's words (it sizes the arrays, "
+              "16 bytes at a time with SSE2), the search for a Ctrl-Z that ends a file, the check "
+              "of every number's form, the error series (one more array to fill) and the extremes, "
+              "the last two in one pass.")
+            w("")
 
 
 def fmt(value, digits=3, scale=1.0):
@@ -160,22 +218,18 @@ def main():
     w(f"- {args.wine} (the 64-bit twin under `wine64`, Xvfb 1280 × 1024, no window manager)")
     w(f"- date {datetime.date.today().isoformat()}")
     w("")
-    w("## Native: loading and drawing (Google Benchmark, `build/native`)")
+    native_load(w, sizes, record_bytes, args.results)
+    w("## Native: drawing (Google Benchmark, `build/native`)")
     w("")
-    w("Load = `LoadChartData` of the four files; fscanf = the `fscanf(\"%f\\n\")` baseline over the "
-      "same files; draw = `DrawChart` at 1200 × 800 onto a surface that only counts, with the "
-      "curves of the first view (setpoint, output) or all four.")
+    w("`DrawChart` at 1200 × 800 onto a surface that only counts, with the curves of the first "
+      "view (setpoint, output) or all four.")
     w("")
-    w("| samples | files (MB) | load (ms) | fscanf (ms) | load speed-up | draw first view (ms) | draw all curves (ms) |")
-    w("|---:|---:|---:|---:|---:|---:|---:|")
+    w("| samples | draw first view (ms) | draw all curves (ms) |")
+    w("|---:|---:|---:|")
     for n in sizes:
-        load = benchmark_ms(args.results / f"{n}.load.json", "LoadRecord")
-        scanf = benchmark_ms(args.results / f"{n}.load.json", "FscanfBaseline")
         first = benchmark_ms(args.results / f"{n}.draw.json", "BM_DrawChartOfRecord/FirstView")
         every = benchmark_ms(args.results / f"{n}.draw.json", "BM_DrawChartOfRecord/AllCurves")
-        ratio = None if load is None or scanf is None else scanf / load
-        w(f"| {n:,} | {sum(record_bytes[n]) / 1e6:.1f} | {fmt(load, 1)} | {fmt(scanf, 1)} | "
-          f"{fmt(ratio, 1)}× | {fmt(first, 2)} | {fmt(every, 2)} |")
+        w(f"| {n:,} | {fmt(first, 2)} | {fmt(every, 2)} |")
     w("")
     w("## Under Wine: the program as a process (`bench/wine/lumvo1_wine_timing`)")
     w("")
@@ -221,8 +275,10 @@ def main():
     goals(w, wine.get(1_000_000, {}), phases.get(1_000_000, {}))
     w("## 32-bit address-space budget, estimated from the 64-bit figures")
     w("")
-    w(f"The 32-bit program is not linked large-address-aware, so it has {ADDRESS_SPACE >> 30} GiB "
-      "of user address space, of which the system DLLs and the heaps' own overhead take some. "
+    w(f"The 32-bit program is linked large-address-aware, so on 64-bit Windows it has "
+      f"{ADDRESS_SPACE >> 30} GiB of user address space (3 GiB on a 32-bit system booted with "
+      "that option, 2 GiB on a plain one), of which its code, the system DLLs, the stacks and "
+      "the heaps' own overhead take some. "
       f"The chart holds five float and four point arrays, {BYTES_PER_SAMPLE} bytes per sample "
       "(the same in both builds: floats and pairs of ints). The loader reads one file at a time, "
       "so during the load the largest file's bytes come on top. A recorded picture takes "
@@ -230,9 +286,14 @@ def main():
       "pictures above agree: 20 bytes per sample for two curves), 40 bytes per sample with all "
       "four curves. During a paint the previous picture lives until the new one is closed, and a "
       "metafile that grows by reallocation briefly needs its old and its new block; a copy adds "
-      "a duplicate of the picture. Worst case on the screen: arrays + three four-curve pictures.")
+      "a duplicate of the picture. Worst case on the screen: arrays + three four-curve pictures, "
+      f"{BYTES_PER_SAMPLE + 3 * 4 * LINE_RECORD} bytes per sample. The loader takes records of up "
+      f"to {LARGEST_RECORD:,} samples: their worst case fits the 3.5 GiB left when half a GiB is "
+      "kept for code, DLLs, stacks, heaps and the gaps between them. A larger record gets the "
+      "message that it does not fit the program's memory, and so does one whose arrays cannot be "
+      "had on a system with less address space.")
     w("")
-    w("| samples | arrays (MB) | largest file (MB) | load peak (MB) | one picture, 2 / 4 curves (MB) | arrays + 3 four-curve pictures (MB) | share of 2 GiB |")
+    w(f"| samples | arrays (MB) | largest file (MB) | load peak (MB) | one picture, 2 / 4 curves (MB) | arrays + 3 four-curve pictures (MB) | share of {ADDRESS_SPACE >> 30} GiB |")
     w("|---:|---:|---:|---:|---:|---:|---:|")
     for n in sizes:
         arrays = BYTES_PER_SAMPLE * n
