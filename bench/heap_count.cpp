@@ -1,14 +1,15 @@
-// Replacements of the global operator new and delete that count the heap held. The array and
-// no-throw forms of the standard library come here too. Single-threaded, as the benchmarks are.
+// Replacements of the global operator new and delete that count the bytes asked for. The array
+// and no-throw forms of the standard library come here too. Each block carries its size in a
+// header of the alignment new guarantees. Single-threaded, as the benchmarks are.
 #include "bench/heap_count.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <new>
 
 namespace {
+
+constexpr std::size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
 std::size_t heldBytes = 0;
 std::size_t peakBytes = 0;
@@ -28,22 +29,24 @@ void ResetPeakHeapBytes() {
 }
 
 void* operator new(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
+  auto* block = static_cast<std::size_t*>(std::malloc(kHeader + size));
   if (block == nullptr) {
     throw std::bad_alloc();
   }
-  heldBytes += malloc_usable_size(block);
+  *block = size;
+  heldBytes += size;
   peakBytes = std::max(peakBytes, heldBytes);
-  return block;
+  return reinterpret_cast<char*>(block) + kHeader;
 }
 
-void operator delete(void* block) noexcept {
-  if (block != nullptr) {
-    heldBytes -= malloc_usable_size(block);
+void operator delete(void* data) noexcept {
+  if (data != nullptr) {
+    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(data) - kHeader);
+    heldBytes -= *block;
     std::free(block);
   }
 }
 
-void operator delete(void* block, std::size_t) noexcept {
-  operator delete(block);
+void operator delete(void* data, std::size_t) noexcept {
+  operator delete(data);
 }

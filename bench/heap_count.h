@@ -1,5 +1,6 @@
-// The bytes of heap the benchmark process holds, now and at its peak: every operator new and
-// delete of the program goes through the counting replacements beside this header.
+// The bytes of heap the benchmark process has asked for and holds, now and at its peak: every
+// operator new and delete of the process goes through the counting replacements beside this
+// header.
 #pragma once
 
 #include <cstddef>
