@@ -9,9 +9,6 @@ namespace {
 // the upward search and the factor of every division by ten.
 constexpr double kOneTenth = static_cast<double>(0.1f);
 
-// Window ends beyond this are pulled in, so that rounding outwards by a step and the width of the
-// rounded window stay finite single-precision values.
-constexpr double kLargestEnd = 1e37;
 // Narrower windows (a constant signal) are widened, so that the step stays a normal float and the
 // scale of the drawing finite.
 constexpr double kNarrowestWidth = 1e-30;
@@ -29,8 +26,9 @@ bool AtLeastOne(float range) {
 void MakeWindowFittable(ChartState& chart) {
   double top = chart.valueTop;
   double bottom = chart.valueBottom;
-  top = std::isnan(top) ? kLargestEnd : std::clamp(top, -kLargestEnd, kLargestEnd);
-  bottom = std::isnan(bottom) ? -kLargestEnd : std::clamp(bottom, -kLargestEnd, kLargestEnd);
+  top = std::isnan(top) ? kLargestAxisEnd : std::clamp(top, -kLargestAxisEnd, kLargestAxisEnd);
+  bottom =
+      std::isnan(bottom) ? -kLargestAxisEnd : std::clamp(bottom, -kLargestAxisEnd, kLargestAxisEnd);
   if (!(top - bottom >= kNarrowestWidth)) {
     // A window as wide as the value itself keeps it in the middle of the plot, a signal that is
     // 0 throughout gets -0.5 .. 0.5.

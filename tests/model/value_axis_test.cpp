@@ -130,6 +130,9 @@ TEST(ValueAxis, DegenerateWindowsGiveAUsableGrid) {
       // Beyond 1e37 the window is pulled in: such values are drawn at the frame's edge.
       {-3e38f, -3e38f, false},
       {-3e38f, 3e38f, false},
+      // Ends that meet only once pulled in.
+      {1e37f, 3e38f, false},
+      {-3e38f, -1e37f, false},
       {-kInf, kInf, false},
       {kInf, kInf, false},
       {-kInf, -kInf, false},
