@@ -12,52 +12,58 @@
 #endif
 
 #include "model/decimal_float.h"
-#include "model/load_messages.h"
 #include "model/whitespace.h"
 
 namespace {
 
-std::string_view NumbersText(std::string_view text) {
+void SetNumbersText(std::string_view bytes, DataFileText& file) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    bytes.remove_prefix(kByteOrderMark.size());
   }
-  return text.substr(0, text.find('\x1A'));
+  const std::size_t endMark = std::min(bytes.find('\x1A'), bytes.size());
+  file.text = bytes.substr(0, endMark);
+  for (std::size_t i = endMark; i < bytes.size() && !file.textAfterEndMark; ++i) {
+    file.textAfterEndMark = bytes[i] != '\x1A' && !IsSpace(bytes[i]);
+  }
 }
 
-int LineOf(std::string_view text, std::size_t position) {
-  int line = 1;
-  for (std::size_t i = 0; i < position; ++i) {
-    line += text[i] == '\n' ? 1 : 0;
+// What the file system tells of the name before the file is opened; `size` gets the size of a
+// plain file.
+FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_type type = fs::status(fileName, error).type();
+  if (type == fs::file_type::not_found) {
+    return FileAccess::Missing;
   }
-  return line;
-}
-
-// The report of the word that starts at `word`.
-std::string Problem(std::string_view text, const char* fileName, const char* word,
-                    DecimalStatus status) {
-  const auto start = static_cast<std::size_t>(word - text.data());
-  std::size_t stop = start;
-  while (stop < text.size() && !IsSpace(text[stop])) {
-    ++stop;
+  if (type == fs::file_type::directory) {
+    return FileAccess::Folder;
   }
-  const std::string_view offending = text.substr(start, stop - start);
-  const int line = LineOf(text, start);
-  return status == DecimalStatus::OutOfRange ? OutOfRangeMessage(fileName, line, offending)
-                                             : NotANumberMessage(fileName, line, offending);
+  if (type != fs::file_type::regular) {
+    return FileAccess::Unreadable;  // also a device or a pipe, which could block the read
+  }
+  size = fs::file_size(fileName, error);
+  if (error) {
+    return FileAccess::Unreadable;
+  }
+  return size > static_cast<std::uintmax_t>(PTRDIFF_MAX) ? FileAccess::TooLarge : FileAccess::Read;
 }
 
 }  // namespace
 
 DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer) {
   DataFileText file;
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(fileName, error);
-  if (error || size > static_cast<std::uintmax_t>(PTRDIFF_MAX)) {
+  std::uintmax_t size = 0;
+  file.access = AccessBeforeOpening(fileName, size);
+  if (file.access != FileAccess::Read) {
     return file;
   }
+  // Fails for a file that another program holds open without sharing it, or one this user may
+  // not read.
   std::FILE* stream = std::fopen(fileName, "rb");
   if (stream == nullptr) {
+    file.access = FileAccess::Unreadable;
     return file;
   }
   if (buffer.capacity < size) {
@@ -65,12 +71,17 @@ DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer) {
     buffer.bytes.reset(new (std::nothrow) char[static_cast<std::size_t>(size)]);
     buffer.capacity = buffer.bytes ? static_cast<std::size_t>(size) : 0;
   }
-  if (buffer.capacity >= size) {
+  if (buffer.capacity < size) {
+    file.access = FileAccess::TooLarge;
+  } else {
     // A file that grows while it is read is read up to the size it had when measured.
     const std::size_t read =
         size == 0 ? 0 : std::fread(buffer.bytes.get(), 1, static_cast<std::size_t>(size), stream);
-    file.text = NumbersText(std::string_view(buffer.bytes.get(), read));
-    file.opened = true;
+    if (std::ferror(stream)) {
+      file.access = FileAccess::Unreadable;  // a part locked by another program, say
+    } else {
+      SetNumbersText(std::string_view(buffer.bytes.get(), read), file);
+    }
   }
   std::fclose(stream);
   return file;
@@ -129,12 +140,12 @@ std::size_t CountWords(std::string_view text) {
   return words;
 }
 
-NumberScan ScanNumbers(std::string_view text, const char* fileName, float* values, int limit) {
+NumberScan ScanNumbers(std::string_view text, float* values, int limit) {
   NumberScan scan;
   const DecimalRun run = ReadDecimalFloats(text.data(), text.data() + text.size(), values, limit);
   scan.count = run.count;
   if (run.status != DecimalStatus::Ok) {
-    scan.problem = Problem(text, fileName, run.stop, run.status);
+    scan.badWord = static_cast<std::size_t>(run.stop - text.data());
   }
   return scan;
 }

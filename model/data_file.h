@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 // Memory for the bytes of one file at a time, kept from one file of a record to the next so that
@@ -13,25 +12,39 @@ struct FileBuffer {
   std::size_t capacity = 0;
 };
 
+// Whether a file could be read, and if not, why.
+enum class FileAccess {
+  Read,
+  Missing,     // no file or folder of that name
+  Folder,      // a folder of that name
+  Unreadable,  // in use by another program, access denied, or not a plain file
+  TooLarge,    // more bytes than the program's memory can hold
+};
+
 struct DataFileText {
-  bool opened = false;
-  // The numbers' text, in the buffer: a UTF-8 byte-order mark skipped, everything from a Ctrl-Z
-  // on left out (as a Windows text-mode read would end there). Valid until the buffer's next use.
+  FileAccess access = FileAccess::Missing;
+  // The numbers' text, in the buffer: a UTF-8 byte-order mark skipped, ending before the first
+  // Ctrl-Z (where a Windows text-mode read ends). Valid until the buffer's next use.
   std::string_view text;
+  // Whether more than whitespace and Ctrl-Z follows that Ctrl-Z: text that is ignored. A Ctrl-Z
+  // at the very end is the end-of-file mark of old DOS programs and hides nothing.
+  bool textAfterEndMark = false;
 };
 
 // Reads the file of that name in the current folder, whole, into `buffer`. A file that cannot be
-// opened, or not held in memory, gives opened = false.
+// read gives an empty text.
 DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer);
 
 // Counts the whitespace-separated words of a text.
 std::size_t CountWords(std::string_view text);
 
 struct NumberScan {
-  int count = 0;        // numbers stored before the scan stopped
-  std::string problem;  // empty when the text ran out or `limit` numbers were read
+  int count = 0;  // numbers stored before the scan stopped
+  // Where the word that stopped the scan starts; npos when the text ran out or `limit` numbers
+  // were read.
+  std::size_t badWord = std::string_view::npos;
 };
 
 // Reads up to `limit` numbers into `values`, one per word. It stops at the end of the text, or
-// at the first word that is not a number or lies outside single precision, which it reports.
-NumberScan ScanNumbers(std::string_view text, const char* fileName, float* values, int limit);
+// at the first word that is not a number or lies outside single precision.
+NumberScan ScanNumbers(std::string_view text, float* values, int limit);

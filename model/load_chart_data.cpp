@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <new>
+#include <optional>
 
+#include "model/bad_word.h"
 #include "model/data_file.h"
+#include "model/file_text.h"
 #include "model/load_messages.h"
 #include "model/series_visibility.h"
 #include "model/time_window.h"
@@ -29,12 +33,14 @@ constexpr std::uint64_t kRoomForTheRecord = std::uint64_t{7} << 29;  // 3.5 GiB
 struct SeriesFile {
   const char* name;
   float* ChartState::*values;
+  float ChartState::*min;
+  float ChartState::*max;
 };
 
 constexpr SeriesFile kSeriesFiles[] = {
-    {"w_zad.txt", &ChartState::setpointValues},
-    {"sterow.txt", &ChartState::controlValues},
-    {"wyj_obj.txt", &ChartState::outputValues},
+    {"w_zad.txt", &ChartState::setpointValues, &ChartState::setpointMin, &ChartState::setpointMax},
+    {"sterow.txt", &ChartState::controlValues, &ChartState::controlMin, &ChartState::controlMax},
+    {"wyj_obj.txt", &ChartState::outputValues, &ChartState::outputMin, &ChartState::outputMax},
 };
 
 // Not value-initialised: every element a reader can reach is written first, and zeroing a large
@@ -64,12 +70,22 @@ bool AllocateRecord(ChartState& chart, int count) {
   return complete;
 }
 
+// Tells why a file could not be read, or what the word that stopped its scan is, or, when the
+// scan ran out of text, that a Ctrl-Z hid the rest of the file.
+void ReportFileText(const char* fileName, const DataFileText& file, const NumberScan& scan,
+                    bool ranOut, LoadProblems& problems) {
+  if (file.access != FileAccess::Read) {
+    problems.push_back(FileAccessMessage(fileName, file.access));
+  } else if (scan.badWord != std::string_view::npos) {
+    problems.push_back(BadWordMessage(fileName, DescribeBadWord(file.text, scan.badWord)));
+  } else if (ranOut && file.textAfterEndMark) {
+    problems.push_back(EndMarkMessage(fileName, LineOf(file.text, file.text.size())));
+  }
+}
+
 // Reads the time file, sizes the record by its numbers and stores them; returns how many it read.
 int ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(kTimeFile, buffer);
-  if (!file.opened) {
-    problems.push_back(CannotOpenMessage(kTimeFile));
-  }
   const std::uint64_t words = CountWords(file.text);
   if (!RecordFitsAddressSpace(words) ||
       !AllocateRecord(chart, std::max(1, static_cast<int>(words)))) {
@@ -77,11 +93,10 @@ int ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
     AllocateRecord(chart, 1);
     return 0;
   }
-  const NumberScan scan =
-      ScanNumbers(file.text, kTimeFile, chart.timeValues, static_cast<int>(words));
-  if (!scan.problem.empty()) {
-    problems.push_back(scan.problem);
-  } else if (file.opened && scan.count == 0) {
+  const NumberScan scan = ScanNumbers(file.text, chart.timeValues, static_cast<int>(words));
+  ReportFileText(kTimeFile, file, scan, true, problems);
+  if (file.access == FileAccess::Read && scan.count == 0 &&
+      scan.badWord == std::string_view::npos) {
     problems.push_back(NoNumbersMessage(kTimeFile));
   }
   return scan.count;
@@ -91,14 +106,10 @@ int ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
 int ReadSeries(const SeriesFile& series, float* values, int wanted, FileBuffer& buffer,
                LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
-  if (!file.opened) {
-    problems.push_back(CannotOpenMessage(series.name));
-    return 0;
-  }
-  const NumberScan scan = ScanNumbers(file.text, series.name, values, wanted);
-  if (!scan.problem.empty()) {
-    problems.push_back(scan.problem);
-  } else if (scan.count < wanted) {
+  const NumberScan scan = ScanNumbers(file.text, values, wanted);
+  ReportFileText(series.name, file, scan, scan.count < wanted, problems);
+  if (file.access == FileAccess::Read && scan.badWord == std::string_view::npos &&
+      scan.count < wanted) {
     problems.push_back(FewerNumbersMessage(series.name, scan.count, wanted));
   }
   return scan.count;
@@ -155,6 +166,55 @@ void SetFirstView(ChartState& chart) {
   FitValueAxis(chart);
 }
 
+bool BeyondChart(float value) {
+  return std::fabs(static_cast<double>(value)) > kLargestAxisEnd;
+}
+
+// The first of `values` that the chart cannot place, and how many more there are.
+struct BeyondChartSamples {
+  int first = -1;
+  int further = 0;
+};
+
+BeyondChartSamples FindBeyondChart(const float* values, int count) {
+  BeyondChartSamples found;
+  for (int i = 0; i < count; ++i) {
+    if (BeyondChart(values[i])) {
+      found.further += found.first < 0 ? 0 : 1;
+      found.first = found.first < 0 ? i : found.first;
+    }
+  }
+  return found;
+}
+
+// The extremes tell whether a series has such values, so a good record costs nothing here. The
+// file is read again to show the value as written, with its line.
+void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, FileBuffer& buffer,
+                             LoadProblems& problems) {
+  if (!BeyondChart(chart.*series.min) && !BeyondChart(chart.*series.max)) {
+    return;
+  }
+  const BeyondChartSamples beyond = FindBeyondChart(chart.*series.values, chart.sampleCount);
+  const DataFileText file = ReadDataFile(series.name, buffer);
+  // Sample i is word i of the file: every word before the scan stopped was a number.
+  const std::optional<std::size_t> at = FindWord(file.text, beyond.first);
+  problems.push_back(ValueBeyondChartMessage(
+      series.name, beyond.first + 1, (chart.*series.values)[beyond.first],
+      at ? LineOf(file.text, *at) : 0, at ? WordAt(file.text, *at) : "", beyond.further));
+}
+
+void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
+  for (const SeriesFile& series : kSeriesFiles) {
+    ReportSeriesBeyondChart(series, chart, buffer, problems);
+  }
+  // The error of two values inside the axis can lie beyond it, or beyond single precision.
+  if (BeyondChart(chart.errorMin) || BeyondChart(chart.errorMax)) {
+    const BeyondChartSamples beyond = FindBeyondChart(chart.errorValues, chart.sampleCount);
+    problems.push_back(ErrorBeyondChartMessage(beyond.first + 1, chart.timeValues[beyond.first],
+                                               chart.errorValues[beyond.first], beyond.further));
+  }
+}
+
 }  // namespace
 
 bool RecordFitsAddressSpace(std::uint64_t samples) {
@@ -173,17 +233,20 @@ LoadProblems LoadChartData(ChartState& chart) {
     samples =
         std::min(samples, ReadSeries(series, chart.*series.values, timeNumbers, buffer, problems));
   }
-  // Not one complete sample: the record is one sample of zeros.
-  if (samples == 0) {
+  // Not one complete sample: the record is one sample of zeros, which draws no curve.
+  const bool anySample = samples > 0;
+  if (!anySample) {
     chart.timeValues[0] = chart.setpointValues[0] = chart.controlValues[0] = chart.outputValues[0] =
         0.0f;
     samples = 1;
   }
   chart.sampleCount = samples;
   DeriveErrorAndExtremes(chart);
+  ReportValuesBeyondChart(chart, buffer, problems);
   SetFirstView(chart);
   if (!problems.empty()) {
-    problems.push_back(SamplesShownMessage(samples));
+    problems.push_back(anySample ? SamplesShownMessage(samples) : NoSampleMessage());
+    problems.push_back(WhatToDoMessage());
   }
   return problems;
 }

@@ -1,17 +1,34 @@
 // The texts that tell the user what was wrong with the data files, in Polish and Windows-1250,
-// as the warning box of the window shows them.
+// as the warning box of the window shows them: one line each, every line short enough to read.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-std::string CannotOpenMessage(const char* fileName);
-// `word` is the offending text as it stands in the file; it is shortened and made printable.
-std::string NotANumberMessage(const char* fileName, int line, std::string_view word);
-std::string OutOfRangeMessage(const char* fileName, int line, std::string_view word);
+#include "model/bad_word.h"
+#include "model/data_file.h"
+
+// A file that could not be read (`access` is not Read).
+std::string FileAccessMessage(const char* fileName, FileAccess access);
+// The first word of the file that is not a number: what it is, what to do, and that the chart
+// ends before it.
+std::string BadWordMessage(const char* fileName, const BadWord& bad);
+// A Ctrl-Z on `line` with text after it.
+std::string EndMarkMessage(const char* fileName, int line);
 std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers);
 std::string NoNumbersMessage(const char* fileName);
 std::string RecordTooLargeMessage(std::uint64_t samples);
-// The closing line when there were problems: how many samples the chart shows.
+// The value of sample `sample` (from 1) beyond the chart's value axis, written as `written` on
+// `line` of the file, and how many more samples of the file are beyond it. Line 0: the file
+// changed since it was read, and the sample and its value tell where.
+std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,
+                                    std::string_view written, int further);
+// The control error of sample `sample` (from 1) beyond the chart's value axis or beyond single
+// precision (infinite), and how many more samples' errors are.
+std::string ErrorBeyondChartMessage(int sample, float time, float error, int further);
+// The closing lines when there were problems: how many samples the chart shows, or that it
+// shows none; then what to do.
 std::string SamplesShownMessage(int samples);
+std::string NoSampleMessage();
+std::string WhatToDoMessage();

@@ -46,10 +46,10 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
       {"\xEF\xBB\xBF"
        "0\n0.1\n0.2\n",
        {0, 0.1f, 0.2f}},
-      // A Ctrl-Z ends the text, as in a Windows text-mode read.
-      {"0\n0.1\n0.2\n\x1A"
-       "7\nrubbish",
-       {0, 0.1f, 0.2f}},
+      // A Ctrl-Z with nothing but blanks and Ctrl-Z after it: the old end-of-file mark.
+      {"0\n0.1\n0.2\n\x1A\r\n\x1A", {0, 0.1f, 0.2f}},
+      // A lone CR ends a line as well.
+      {"0\r0.1\r0.2\r", {0, 0.1f, 0.2f}},
       {"+1.5e2 .5 -3. 2E+4", {150, 0.5f, -3, 20000}},
       {"1e-50 -1e-50 1e-45", {0, -0.0f, 1e-45f}},
   };
@@ -120,64 +120,190 @@ TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
   EXPECT_EQ(chart.setpointMax, 4.0f);
 }
 
-// Each file problem is told in words, and the chart shows the samples that all four files gave.
-TEST_F(LoadChartDataTest, ReportsBadFilesAndKeepsTheCompleteSamples) {
+// A file of the record that replaces the good one: its text, or no file, or a folder of that name.
+struct BrokenFile {
+  enum Kind { Text, Missing, Folder };
+  const char* name;
+  std::string text;
+  Kind kind = Text;
+};
+
+// Each problem is told in words, and the chart shows the samples that all four files gave.
+TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
+  using namespace std::string_literals;
+  const std::string kNone = "Nie odczytano żadnej próbki: wykres jest pusty.";
+  const std::string kToDo = "Popraw pliki danych i uruchom program ponownie.";
   const struct {
-    const char* file;
-    const char* text;  // nullptr: the file is missing
+    std::vector<BrokenFile> files;  // in place of those of the good record
     std::vector<float> times;
-    std::vector<std::string> problems;
+    std::vector<std::string> report;
   } cases[] = {
-      {"w_zad.txt", nullptr, {0}, {"Nie można otworzyć pliku \"w_zad.txt\" w bieżącym folderze."}},
-      {"czas.txt",
-       "0\n0.5\n1,5\n2\n",
+      {{{"w_zad.txt", "", BrokenFile::Missing}},
+       {0},
+       {"Brak pliku \"w_zad.txt\" w bieżącym folderze.", kNone, kToDo}},
+      {{{"czas.txt", "", BrokenFile::Folder}, {"sterow.txt", "", BrokenFile::Missing}},
+       {0},
+       {"W bieżącym folderze \"czas.txt\" jest folderem, a nie plikiem.",
+        "Brak pliku \"sterow.txt\" w bieżącym folderze.", kNone, kToDo}},
+      {{{"czas.txt", "0\n0.5\n1,5\n2\n"}},
        {0, 0.5f},
-       {"Plik \"czas.txt\", wiersz 3: \"1,5\" nie jest liczbą (separatorem dziesiętnym jest "
-        "kropka)."}},
-      {"wyj_obj.txt",
-       "0\n1\n",
+       {"Plik \"czas.txt\", wiersz 3: \"1,5\" nie jest liczbą: separatorem dziesiętnym jest "
+        "kropka (1.5). Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      // Bad words on lines 5, 7 and 9: the first, and how many more.
+      {{{"czas.txt", "0\n0.5\n1\n1.5\nx\n2\ny\n3\nz\n"}},
+       {0, 0.5f, 1, 1.5f},
+       {"Plik \"czas.txt\", wiersz 5: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby sprzed "
+        "tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 2, pierwsze z nich w "
+        "wierszu 7.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      {{{"wyj_obj.txt", "0\n1\n"}},
        {0, 0.5f},
-       {"Plik \"wyj_obj.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (4)."}},
-      {"sterow.txt",
-       "1\r\n\r\n1e39\r\n0\r\n",
+       {"Plik \"wyj_obj.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (4).",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      {{{"sterow.txt", "1\r\n\r\n1e39\r\n0\r\n"}},
        {0},
        {"Plik \"sterow.txt\", wiersz 3: liczba \"1e39\" wykracza poza zakres liczb programu "
-        "(około 3.4e38)."}},
-      {"w_zad.txt",
-       "1 2 3 4\xC4\x85\x01"
-       "56789012345678901234567890\n",
+        "(około 3.4e38). Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      // Lone CR line ends count as well.
+      {{{"czas.txt", "0\r0.5\r1\rend\r"}},
        {0, 0.5f, 1},
-       {"Plik \"w_zad.txt\", wiersz 1: \"4???56789012345678901234...\" nie jest liczbą "
-        "(separatorem dziesiętnym jest kropka)."}},
-      {"czas.txt", "", {0}, {"Plik \"czas.txt\" nie zawiera żadnej liczby."}},
-      {"czas.txt", "\xEF\xBB\xBF \n", {0}, {"Plik \"czas.txt\" nie zawiera żadnej liczby."}},
+       {"Plik \"czas.txt\", wiersz 4: \"end\" nie jest liczbą. Wykres obejmuje tylko liczby sprzed "
+        "tego miejsca.",
+        "Liczba próbek na wykresie: 3.", kToDo}},
+      // The user's own text as written, in UTF-8 or in Windows-1250; control characters are
+      // replaced, a long word shortened.
+      {{{"w_zad.txt", "0 1 zażółć\n"}},
+       {0, 0.5f},
+       {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Wykres obejmuje tylko liczby "
+        "sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      {{{"w_zad.txt", "0 1 za\xBF\xF3\xB3\xE6\n"}},
+       {0, 0.5f},
+       {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Wykres obejmuje tylko liczby "
+        "sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      {{{"w_zad.txt",
+         "1 2 3 4\xC4\x85\x01"
+         "56789012345678901234567890\n"}},
+       {0, 0.5f, 1},
+       {"Plik \"w_zad.txt\", wiersz 1: \"4ą?567890123456789012345...\" nie jest liczbą. Wykres "
+        "obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 3.", kToDo}},
+      // No decimal-point hint where no comma stands in a number.
+      {{{"wyj_obj.txt", "0\ninf\n"}},
+       {0},
+       {"Plik \"wyj_obj.txt\", wiersz 2: \"inf\" nie jest liczbą. Wykres obejmuje tylko liczby "
+        "sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      {{{"czas.txt", "czas [s]\n0\n0.5\n1\n1.5\n"}},
+       {0},
+       {"Plik \"czas.txt\", wiersz 1: \"czas\" nie jest liczbą: to chyba nagłówek, usuń ten "
+        "wiersz. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        kNone, kToDo}},
+      {{{"w_zad.txt", "0;1,5\n1;1,5\n2;1,5\n3;1,5\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
+        "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje tylko "
+        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+        "pierwsze z nich w "
+        "wierszu 2.",
+        kNone, kToDo}},
+      {{{"sterow.txt", "0.5,1.5\n"}},
+       {0},
+       {"Plik \"sterow.txt\", wiersz 1: \"0.5,1.5\" nie jest liczbą: wiersz ma kilka kolumn, a "
+        "plik powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        kNone, kToDo}},
+      // UTF-16, little-endian with a byte-order mark and big-endian without.
+      {{{"czas.txt",
+         "\xFF\xFE"
+         "0\0\n\0"
+         "1\0\n\0"s}},
+       {0},
+       {"Plik \"czas.txt\" jest zapisany w kodowaniu UTF-16 (Unicode), którego program nie "
+        "czyta: zapisz go jako tekst ANSI lub UTF-8.",
+        kNone, kToDo}},
+      {{{"sterow.txt",
+         "\0"
+         "0\0\n\0"
+         "1\0\n"s}},
+       {0},
+       {"Plik \"sterow.txt\" jest zapisany w kodowaniu UTF-16 (Unicode), którego program nie "
+        "czyta: zapisz go jako tekst ANSI lub UTF-8.",
+        kNone, kToDo}},
+      // A Ctrl-Z ends the text, as in a Windows text-mode read, and what follows is reported.
+      {{{"czas.txt",
+         "0\n0.5\n\x1A"
+         "1\n1.5\n"}},
+       {0, 0.5f},
+       {"Plik \"czas.txt\", wiersz 3: znak Ctrl-Z (dawny znak końca pliku) kończy odczyt, dalsza "
+        "część pliku jest pomijana.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      {{{"wyj_obj.txt",
+         "0\n0.5\n\x1A"
+         "1\n1.5\n"}},
+       {0, 0.5f},
+       {"Plik \"wyj_obj.txt\", wiersz 3: znak Ctrl-Z (dawny znak końca pliku) kończy odczyt, "
+        "dalsza część pliku jest pomijana.",
+        "Plik \"wyj_obj.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (4).",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      {{{"czas.txt", ""}}, {0}, {"Plik \"czas.txt\" nie zawiera żadnej liczby.", kNone, kToDo}},
+      {{{"czas.txt", "\xEF\xBB\xBF \n"}},
+       {0},
+       {"Plik \"czas.txt\" nie zawiera żadnej liczby.", kNone, kToDo}},
+      // Values the chart cannot place, as written; the error of sample 2 is 3.4e38 - 0.5.
+      {{{"w_zad.txt", "0\n3.4028235e38\n1\n-1E38\n"}},
+       {0, 0.5f, 1, 1.5f},
+       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 leży poza zakresem wykresu (±1e37), "
+        "w tym miejscu krzywa biegnie po krawędzi ramki. Dalszych takich wartości: 1.",
+        "Próbka 2 (czas 0.5): uchyb (wartość zadana - odpowiedź) wynosi 3.4028235e+38 i leży "
+        "poza zakresem wykresu (±1e37), w tym miejscu krzywa uchybu biegnie po krawędzi ramki. "
+        "Dalszych takich próbek: 1.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      // An error that overflows single precision; 1e37 itself lies on the axis.
+      {{{"w_zad.txt", "0\n3e38\n1e37\n1.5\n"}, {"wyj_obj.txt", "0\n-3e38\n0\n1.5\n"}},
+       {0, 0.5f, 1, 1.5f},
+       {"Plik \"w_zad.txt\", wiersz 2: wartość 3e38 leży poza zakresem wykresu (±1e37), w tym "
+        "miejscu krzywa biegnie po krawędzi ramki.",
+        "Plik \"wyj_obj.txt\", wiersz 2: wartość -3e38 leży poza zakresem wykresu (±1e37), w tym "
+        "miejscu krzywa biegnie po krawędzi ramki.",
+        "Próbka 2 (czas 0.5): uchyb (wartość zadana - odpowiedź) przekracza zakres liczb "
+        "programu, w tym miejscu krzywa uchybu biegnie po krawędzi ramki.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file + std::string(": ") + (c.text ? c.text : "missing"));
+    SCOPED_TRACE(c.report.front());
     ReleaseChartData(chart);
     chart = ChartState{};
     WriteAll("0\n0.5\n1\n1.5\n");
-    if (c.text) {
-      WriteFile(c.file, c.text);
-    } else {
-      std::filesystem::remove(c.file);
+    for (const BrokenFile& file : c.files) {
+      std::filesystem::remove(file.name);
+      if (file.kind == BrokenFile::Text) {
+        WriteFile(file.name, file.text);
+      } else if (file.kind == BrokenFile::Folder) {
+        std::filesystem::create_directory(file.name);
+      }
     }
-    std::vector<std::string> expected = c.problems;
-    expected.push_back("Liczba próbek na wykresie: " + std::to_string(c.times.size()) + ".");
-    EXPECT_EQ(LoadProblemsAsUtf8(), expected);
+    EXPECT_EQ(LoadProblemsAsUtf8(), c.report);
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(chart.lastIndex, chart.sampleCount - 1);
     EXPECT_GT(chart.valueRange, 0.0f);
+    for (const BrokenFile& file : c.files) {
+      std::filesystem::remove(file.name);
+    }
   }
 }
 
 TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
   const std::vector<std::string> expected = {
-      "Nie można otworzyć pliku \"czas.txt\" w bieżącym folderze.",
-      "Nie można otworzyć pliku \"w_zad.txt\" w bieżącym folderze.",
-      "Nie można otworzyć pliku \"sterow.txt\" w bieżącym folderze.",
-      "Nie można otworzyć pliku \"wyj_obj.txt\" w bieżącym folderze.",
-      "Liczba próbek na wykresie: 1.",
+      "Brak pliku \"czas.txt\" w bieżącym folderze.",
+      "Brak pliku \"w_zad.txt\" w bieżącym folderze.",
+      "Brak pliku \"sterow.txt\" w bieżącym folderze.",
+      "Brak pliku \"wyj_obj.txt\" w bieżącym folderze.",
+      "Nie odczytano żadnej próbki: wykres jest pusty.",
+      "Popraw pliki danych i uruchom program ponownie.",
   };
   EXPECT_EQ(LoadProblemsAsUtf8(), expected);
   EXPECT_EQ(chart.sampleCount, 1);
@@ -193,7 +319,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
 // An error series that overflows single precision still gets a finite window when shown.
 TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   WriteRecord({0, 1}, {3e38f, 0}, {0, 0}, {-3e38f, 0});
-  ASSERT_TRUE(Load().empty());
+  ASSERT_EQ(Load().size(), 5u);  // both values and the error beyond the chart, then the close
   EXPECT_EQ(chart.errorMax, std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isfinite(chart.valueRange));
 }
