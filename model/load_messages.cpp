@@ -10,8 +10,12 @@
 
 namespace {
 
-std::string Quoted(const char* fileName) {
-  return "\"" + std::string(fileName) + "\"";
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) of a one-letter literal plus a string.
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 std::string FileAndLine(const char* fileName, int line) {
@@ -33,7 +37,7 @@ std::string ShortestText(float value) {
 }
 
 std::string WhatTheWordIs(const BadWord& bad) {
-  const std::string word = "\"" + OffendingText(bad.word) + "\"";
+  const std::string word = Quoted(OffendingText(bad.word));
   switch (bad.kind) {
     case BadWordKind::OutOfRange:
       return "liczba " + word + " wykracza poza zakres liczb programu (oko\xB3o 3.4e38).";

@@ -53,8 +53,8 @@ echo "$package: $(wc -l <<<"$listing") files"
 echo "== mingw64: the twin, tested under Wine"
 cmake --preset mingw64 >/dev/null
 timeout 900 cmake --build --preset mingw64 -j "$jobs" \
-  --target lumvo1 lumvo1_win_tests lumvo1_end_to_end_test lumvo1_soak_test \
-  lumvo1_save_copied_picture
+  --target lumvo1 lumvo1_win_tests lumvo1_english_system_test lumvo1_end_to_end_test \
+  lumvo1_soak_test lumvo1_save_copied_picture
 source scripts/wine-env.sh
 wine_env_start --own-display
 timeout 600 ctest --preset mingw64

@@ -19,9 +19,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine_env_server_pid=""
 wine_env_xvfb_pid=""
 
-# The Polish code page (ACP 1250) for the narrow texts; set for Wine only, since glibc has no
-# such locale here and the shell would warn.
-wine_locale=(env LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8)
+# The Polish code page (ACP 1250) for the narrow texts, or the locale that LUMVO1_WINE_LOCALE
+# names (en_US.UTF-8: an English system, ACP 1252); set for Wine only, since glibc has no such
+# locale here and the shell would warn.
+wine_language="${LUMVO1_WINE_LOCALE:-pl_PL.UTF-8}"
+wine_locale=(env LC_ALL="$wine_language" LANG="$wine_language")
 
 wine_run() {
   "${wine_locale[@]}" "$WINELOADER" "$@"

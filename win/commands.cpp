@@ -3,6 +3,7 @@
 #include "model/series_visibility.h"
 #include "model/zoom.h"
 #include "win/main_window_visibility_host.h"
+#include "win/message_box.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void SwitchCurve(HWND window, HMENU menu, const CurveSwitch& curve, ChartState& 
 }
 
 void ShowAbout(HWND window) {
-  MessageBoxA(window, kAboutText, kProgramCaption, MB_OK | MB_ICONINFORMATION);
+  ShowMessageBox(window, kAboutText, kProgramCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/series_visibility.h"
 #include "win/chart_picture.h"
 #include "win/commands.h"
+#include "win/message_box.h"
 #include "win/rubber_band.h"
 
 namespace {
@@ -74,7 +75,7 @@ void ShowLoadProblems(HWND window, const LoadProblems& problems) {
     text += '\n';
     text += problems[i];
   }
-  MessageBoxA(window, text.c_str(), kProgramCaption, MB_ICONWARNING | MB_OK);
+  ShowMessageBox(window, text.c_str(), kProgramCaption, MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace

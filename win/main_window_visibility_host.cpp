@@ -1,7 +1,9 @@
 #include "win/main_window_visibility_host.h"
 
+#include "win/message_box.h"
+
 void MainWindowVisibilityHost::ShowNotice(const char* text, const char* caption) {
-  MessageBoxA(window, text, caption, MB_ICONINFORMATION);
+  ShowMessageBox(window, text, caption, MB_ICONINFORMATION);
 }
 
 void MainWindowVisibilityHost::SetCheckMark(int commandId, int mark) {

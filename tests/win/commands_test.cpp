@@ -99,8 +99,8 @@ TEST_F(CommandsTest, CurveSwitchesFlipFlagAndMarkAndRefitAsTheModelDoes) {
     const std::vector<CaughtMessageBox> shown = boxes.Take();
     ASSERT_EQ(shown.size(), step.notices);
     for (const CaughtMessageBox& box : shown) {
-      EXPECT_EQ(box.caption, model.notices[0].caption);
-      EXPECT_EQ(box.text, model.notices[0].text);
+      EXPECT_EQ(box.caption, "Lumvo1");
+      EXPECT_EQ(box.text, "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.");
       EXPECT_EQ(box.owner, window);
       EXPECT_EQ(box.icon, LoadIconA(nullptr, IDI_INFORMATION));
     }

@@ -139,33 +139,52 @@ TEST_F(MainWindowTest, CloseDestroysTheWindowAndEndsTheLoopWithExitCodeZero) {
   EXPECT_EQ(Chart().lastPicture, nullptr);
 }
 
-// A record whose files are missing or short: loading reports problems.
+// A record with a short file and a word that is not a number: loading reports problems.
 class LoadProblemsTest : public MainWindowTest {
  protected:
   LoadProblemsTest()
-      : MainWindowTest(
-            {{"czas.txt", "0\n1\n2\n"}, {"w_zad.txt", "1\n1\n1\n"}, {"sterow.txt", "5\n"}}) {}
+      : MainWindowTest({{"czas.txt", "0\n1\n2\n"},
+                        {"w_zad.txt", "1\n1\n1\n"},
+                        {"sterow.txt", "5\n6\n"},
+                        {"wyj_obj.txt", "0\n0.5\nx\n"}}) {}
 };
 
 TEST_F(LoadProblemsTest, AreShownInOneWarningOverTheChart) {
-  ChartState scratch;
-  const LoadProblems problems = LoadChartData(scratch);
-  const int sampleCount = scratch.sampleCount;
-  ReleaseChartData(scratch);
-  ASSERT_GE(problems.size(), 2u);
-  std::string text = problems[0];
-  for (std::size_t i = 1; i < problems.size(); ++i) {
-    text += "\n" + problems[i];
-  }
   const std::vector<CaughtMessageBox> shown = boxes.Take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Lumvo1");
-  EXPECT_EQ(shown[0].text, text);
+  EXPECT_EQ(shown[0].text,
+            "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n"
+            "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
+            "sprzed tego miejsca.\n"
+            "Liczba próbek na wykresie: 2.\n"
+            "Popraw pliki danych i uruchom program ponownie.");
   EXPECT_EQ(shown[0].owner, window);
   EXPECT_TRUE(shown[0].ownerVisible) << "the warning came before the window was shown";
   EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_WARNING));
-  EXPECT_EQ(Chart().sampleCount, sampleCount);
+  EXPECT_EQ(Chart().sampleCount, 2);
   EXPECT_TRUE(TheProgram().loadProblems.empty());
+}
+
+// The file is held open by another program that shares it with nobody.
+class LockedFileTest : public MainWindowTest {
+ protected:
+  LockedFileTest()
+      : lock(CreateFileA("czas.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~LockedFileTest() override { CloseHandle(lock); }
+
+  HANDLE lock;
+};
+
+TEST_F(LockedFileTest, IsToldApartFromAMissingFile) {
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const std::vector<CaughtMessageBox> shown = boxes.Take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text,
+            "Nie można odczytać pliku \"czas.txt\": jest otwarty w innym programie albo brak do "
+            "niego dostępu.\n"
+            "Nie odczytano żadnej próbki: wykres jest pusty.\n"
+            "Popraw pliki danych i uruchom program ponownie.");
 }
 
 }  // namespace

@@ -32,9 +32,7 @@ TEST_F(MainWindowVisibilityHostTest, ShowNoticeIsAnInformationBoxOwnedByTheWindo
   const std::vector<CaughtMessageBox> shown = boxes.Take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Lumvo1");
-  // Windows-1250 bytes, shown as Polish letters in the Polish code page.
-  EXPECT_EQ(shown[0].text,
-            "Usuni\xEAto wszystkie przebiegi !\n Wykres przyjmie domy\x9Cln\xB9 posta\xE6.");
+  EXPECT_EQ(shown[0].text, "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.");
   EXPECT_EQ(shown[0].owner, window);
   EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_INFORMATION));
 }

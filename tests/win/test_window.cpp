@@ -24,6 +24,13 @@ bool IsMessageBox(HWND window) {
   return std::string(className) == "#32770";
 }
 
+// The code page of the system plays no part in what the test sees.
+std::string Utf8(const wchar_t* text) {
+  char utf8[8192] = {};
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+  return utf8;
+}
+
 HICON IconOf(HWND dialog) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
@@ -94,13 +101,13 @@ std::vector<CaughtMessageBox> MessageBoxCatcher::Take() {
 }
 
 void MessageBoxCatcher::Catch(HWND dialog) {
-  char caption[256] = {};
-  GetWindowTextA(dialog, caption, sizeof caption);
+  wchar_t caption[256] = {};
+  GetWindowTextW(dialog, caption, 256);
   // 0xFFFF is the identifier of a message box's text.
-  char text[2048] = {};
-  GetDlgItemTextA(dialog, 0xFFFF, text, sizeof text);
+  wchar_t text[4096] = {};
+  GetDlgItemTextW(dialog, 0xFFFF, text, 4096);
   HWND owner = GetWindow(dialog, GW_OWNER);
-  caught.push_back({caption, text, owner, IsWindowVisible(owner) != 0, IconOf(dialog)});
+  caught.push_back({Utf8(caption), Utf8(text), owner, IsWindowVisible(owner) != 0, IconOf(dialog)});
   closed.insert(dialog);
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }

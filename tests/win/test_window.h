@@ -35,6 +35,7 @@ class TemporaryFolder {
   std::vector<std::string> names;
 };
 
+// What a message box shows, its texts read as UTF-16 and kept as UTF-8.
 struct CaughtMessageBox {
   std::string caption;
   std::string text;

@@ -1,0 +1,26 @@
+#include "win/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/win/test_window.h"
+
+namespace {
+
+using MessageBoxTest = MainWindowTest;
+
+// The box is read back as UTF-16, as it shows, whatever the code page of the test's system.
+TEST_F(MessageBoxTest, ShowsTheWindows1250TextsWithTheirPolishLetters) {
+  EXPECT_EQ(ShowMessageBox(window,
+                           "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\n"
+                           "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF \xB1",
+                           "Lumvo1 \xF3", MB_OK | MB_ICONWARNING),
+            IDOK);
+  const std::vector<CaughtMessageBox> shown = boxes.Take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "ąćęłńóśźż\nĄĆĘŁŃÓŚŹŻ ±");
+  EXPECT_EQ(shown[0].caption, "Lumvo1 ó");
+  EXPECT_EQ(shown[0].owner, window);
+  EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_WARNING));
+}
+
+}  // namespace
