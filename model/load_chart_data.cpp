@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <new>
-#include <optional>
 
 #include "model/bad_word.h"
+#include "model/beyond_chart.h"
 #include "model/data_file.h"
 #include "model/file_text.h"
 #include "model/load_messages.h"
@@ -94,6 +93,8 @@ int ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
     return 0;
   }
   const NumberScan scan = ScanNumbers(file.text, chart.timeValues, static_cast<int>(words));
+  // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
+  // text's own count of words.
   ReportFileText(kTimeFile, file, scan, true, problems);
   if (file.access == FileAccess::Read && scan.count == 0 &&
       scan.badWord == std::string_view::npos) {
@@ -166,53 +167,13 @@ void SetFirstView(ChartState& chart) {
   FitValueAxis(chart);
 }
 
-bool BeyondChart(float value) {
-  return std::fabs(static_cast<double>(value)) > kLargestAxisEnd;
-}
-
-// The first of `values` that the chart cannot place, and how many more there are.
-struct BeyondChartSamples {
-  int first = -1;
-  int further = 0;
-};
-
-BeyondChartSamples FindBeyondChart(const float* values, int count) {
-  BeyondChartSamples found;
-  for (int i = 0; i < count; ++i) {
-    if (BeyondChart(values[i])) {
-      found.further += found.first < 0 ? 0 : 1;
-      found.first = found.first < 0 ? i : found.first;
-    }
-  }
-  return found;
-}
-
-// The extremes tell whether a series has such values, so a good record costs nothing here. The
-// file is read again to show the value as written, with its line.
-void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, FileBuffer& buffer,
-                             LoadProblems& problems) {
-  if (!BeyondChart(chart.*series.min) && !BeyondChart(chart.*series.max)) {
-    return;
-  }
-  const BeyondChartSamples beyond = FindBeyondChart(chart.*series.values, chart.sampleCount);
-  const DataFileText file = ReadDataFile(series.name, buffer);
-  // Sample i is word i of the file: every word before the scan stopped was a number.
-  const std::optional<std::size_t> at = FindWord(file.text, beyond.first);
-  problems.push_back(ValueBeyondChartMessage(
-      series.name, beyond.first + 1, (chart.*series.values)[beyond.first],
-      at ? LineOf(file.text, *at) : 0, at ? WordAt(file.text, *at) : "", beyond.further));
-}
-
 void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
   for (const SeriesFile& series : kSeriesFiles) {
-    ReportSeriesBeyondChart(series, chart, buffer, problems);
+    const FileSeries read = {series.name, chart.*series.values, chart.*series.min,
+                             chart.*series.max};
+    ReportSeriesBeyondChart(read, chart.sampleCount, buffer, problems);
   }
-  // The error of two values inside the axis can lie beyond it, or beyond single precision.
-  if (BeyondChart(chart.errorMin) || BeyondChart(chart.errorMax)) {
-    const BeyondChartSamples beyond = FindBeyondChart(chart.errorValues, chart.sampleCount);
-    problems.push_back(ErrorBeyondChartMessage(beyond.first + 1, chart.timeValues[beyond.first],
-                                               chart.errorValues[beyond.first], beyond.further));
-  }
+  ReportErrorBeyondChart(chart, problems);
 }
 
 }  // namespace

@@ -36,6 +36,23 @@ std::string ShortestText(float value) {
   return std::string(text, result.ptr);
 }
 
+// Beyond the value axis, which the fit pulls in to kLargestAxisEnd.
+constexpr char kBeyondAxis[] =
+    " le\xBFy poza zakresem wykresu (\xB1"
+    "1e37)";
+
+// The close of a report of values beyond the axis: where their curve runs, and how many more of
+// them (`what`, in the genitive plural) there are.
+std::string AlongTheEdge(std::string_view curve, std::string_view what, int further) {
+  std::string text = ", w tym miejscu " + std::string(curve) +
+                     " biegnie po kraw\xEA"
+                     "dzi ramki.";
+  if (further > 0) {
+    text += " Dalszych takich " + std::string(what) + ": " + std::to_string(further) + ".";
+  }
+  return text;
+}
+
 std::string WhatTheWordIs(const BadWord& bad) {
   const std::string word = Quoted(OffendingText(bad.word));
   switch (bad.kind) {
@@ -126,41 +143,28 @@ std::string RecordTooLargeMessage(std::uint64_t samples) {
 
 std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,
                                     std::string_view written, int further) {
-  std::string text =
-      (line > 0 ? FileAndLine(fileName, line) + "warto\x9C\xE6 " + OffendingText(written)
-                : FileAndSample(fileName, sample) + "warto\x9C\xE6 " + ShortestText(value)) +
-      " le\xBFy poza zakresem wykresu (\xB1"
-      "1e37), w tym miejscu krzywa biegnie po kraw\xEA"
-      "dzi ramki.";
-  if (further > 0) {
-    text +=
-        " Dalszych takich warto\x9C"
-        "ci: " +
-        std::to_string(further) + ".";
-  }
-  return text;
+  const std::string placeAndValue =
+      line > 0 ? FileAndLine(fileName, line) + "warto\x9C\xE6 " + OffendingText(written)
+               : FileAndSample(fileName, sample) + "warto\x9C\xE6 " + ShortestText(value);
+  return placeAndValue + kBeyondAxis +
+         AlongTheEdge("krzywa",
+                      "warto\x9C"
+                      "ci",
+                      further);
 }
 
 std::string ErrorBeyondChartMessage(int sample, float time, float error, int further) {
-  std::string text =
-      "Pr\xF3"
-      "bka " +
-      std::to_string(sample) + " (czas " + ShortestText(time) +
-      "): uchyb (warto\x9C\xE6 zadana - odpowied\x9F) ";
-  text += std::isfinite(error) ? "wynosi " + ShortestText(error) +
-                                     " i le\xBFy poza zakresem wykresu (\xB1"
-                                     "1e37)"
-                               : "przekracza zakres liczb programu";
-  text +=
-      ", w tym miejscu krzywa uchybu biegnie po kraw\xEA"
-      "dzi ramki.";
-  if (further > 0) {
-    text +=
-        " Dalszych takich pr\xF3"
-        "bek: " +
-        std::to_string(further) + ".";
-  }
-  return text;
+  const std::string what = std::isfinite(error)
+                               ? "wynosi " + ShortestText(error) + " i" + kBeyondAxis
+                               : std::string("przekracza zakres liczb programu");
+  return "Pr\xF3"
+         "bka " +
+         std::to_string(sample) + " (czas " + ShortestText(time) +
+         "): uchyb (warto\x9C\xE6 zadana - odpowied\x9F) " + what +
+         AlongTheEdge("krzywa uchybu",
+                      "pr\xF3"
+                      "bek",
+                      further);
 }
 
 std::string SamplesShownMessage(int samples) {
