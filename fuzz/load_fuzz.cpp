@@ -1,5 +1,5 @@
 // Loads any four files: the input is split into them at each 0xFF byte. Loading must end, and
-// the chart record must hold together afterwards, whatever the files hold.
+// the record must hold together afterwards and its report stay short, whatever the files hold.
 #include <unistd.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "model/load_chart_data.h"
@@ -56,6 +57,18 @@ void CheckRecord(const ChartState& c) {
           "full view saved");
 }
 
+// One box of a readable length: at most two lines per file, one per curve beyond the chart and
+// the two closing lines, each line short and free of control characters.
+void CheckReport(const LoadProblems& problems) {
+  Require(problems.size() <= 14, "at most 14 lines");
+  for (const std::string& line : problems) {
+    Require(line.size() <= 400, "lines of at most 400 characters");
+    for (char c : line) {
+      Require(static_cast<unsigned char>(c) >= 0x20, "no control characters");
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -67,7 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WriteFiles(std::string_view(reinterpret_cast<const char*>(data), size));
   ChartState chart{};
-  LoadChartData(chart);
+  CheckReport(LoadChartData(chart));
   CheckRecord(chart);
   ReleaseChartData(chart);
   return 0;

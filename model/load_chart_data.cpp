@@ -82,17 +82,24 @@ void ReportFileText(const char* fileName, const DataFileText& file, const Number
   }
 }
 
-// Reads the time file, sizes the record by its numbers and stores them; returns how many it read.
-int ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
+// What the time file gave: its numbers, and room for as many samples as it has words.
+struct TimeFileRead {
+  int numbers = 0;
+  int words = 0;
+};
+
+// Reads the time file, sizes the record by its words and stores its numbers.
+TimeFileRead ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(kTimeFile, buffer);
   const std::uint64_t words = CountWords(file.text);
   if (!RecordFitsAddressSpace(words) ||
       !AllocateRecord(chart, std::max(1, static_cast<int>(words)))) {
     problems.push_back(RecordTooLargeMessage(words));
     AllocateRecord(chart, 1);
-    return 0;
+    return {};
   }
-  const NumberScan scan = ScanNumbers(file.text, chart.timeValues, static_cast<int>(words));
+  const int room = static_cast<int>(words);
+  const NumberScan scan = ScanNumbers(file.text, chart.timeValues, room);
   // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
   // text's own count of words.
   ReportFileText(kTimeFile, file, scan, true, problems);
@@ -100,18 +107,21 @@ int ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
       scan.badWord == std::string_view::npos) {
     problems.push_back(NoNumbersMessage(kTimeFile));
   }
-  return scan.count;
+  return {scan.count, room};
 }
 
-// Reads one of the other three files for at most `wanted` numbers; returns how many it read.
-int ReadSeries(const SeriesFile& series, float* values, int wanted, FileBuffer& buffer,
-               LoadProblems& problems) {
+// Reads one of the other three files; returns how many numbers it read. It reads as far as the
+// time file has words, not only numbers: where a word of the time file cut the record short, a
+// problem of this file in that part is told as well, so that one box tells of all. The record
+// still ends at the time file's last number.
+int ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
+               FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
-  const NumberScan scan = ScanNumbers(file.text, values, wanted);
-  ReportFileText(series.name, file, scan, scan.count < wanted, problems);
+  const NumberScan scan = ScanNumbers(file.text, values, times.words);
+  ReportFileText(series.name, file, scan, scan.count < times.words, problems);
   if (file.access == FileAccess::Read && scan.badWord == std::string_view::npos &&
-      scan.count < wanted) {
-    problems.push_back(FewerNumbersMessage(series.name, scan.count, wanted));
+      scan.count < times.numbers) {
+    problems.push_back(FewerNumbersMessage(series.name, scan.count, times.numbers));
   }
   return scan.count;
 }
@@ -187,12 +197,11 @@ bool RecordFitsAddressSpace(std::uint64_t samples) {
 LoadProblems LoadChartData(ChartState& chart) {
   LoadProblems problems;
   FileBuffer buffer;
-  int samples = ReadTimes(chart, buffer, problems);
-  const int timeNumbers = samples;
+  const TimeFileRead times = ReadTimes(chart, buffer, problems);
+  int samples = times.numbers;
   // Every file is looked at, so that one box tells of all the files that are missing.
   for (const SeriesFile& series : kSeriesFiles) {
-    samples =
-        std::min(samples, ReadSeries(series, chart.*series.values, timeNumbers, buffer, problems));
+    samples = std::min(samples, ReadSeries(series, chart.*series.values, times, buffer, problems));
   }
   // Not one complete sample: the record is one sample of zeros, which draws no curve.
   const bool anySample = samples > 0;

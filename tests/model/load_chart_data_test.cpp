@@ -202,6 +202,15 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"czas.txt\", wiersz 1: \"czas\" nie jest liczbą: to chyba nagłówek, usuń ten "
         "wiersz. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
+      // Where the time file stops early, the other files are still looked at as far as it has
+      // words.
+      {{{"czas.txt", "t\n0\n0.5\n1\n"}, {"w_zad.txt", "0\n0,5\n"}},
+       {0},
+       {"Plik \"czas.txt\", wiersz 1: \"t\" nie jest liczbą: to chyba nagłówek, usuń ten wiersz. "
+        "Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Plik \"w_zad.txt\", wiersz 2: \"0,5\" nie jest liczbą: separatorem dziesiętnym jest "
+        "kropka (0.5). Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        kNone, kToDo}},
       {{{"w_zad.txt", "0;1,5\n1;1,5\n2;1,5\n3;1,5\n"}},
        {0},
        {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
