@@ -7,7 +7,10 @@
 
 #include "model/chart_state.h"
 
-// What went wrong while loading, one Windows-1250 text per problem, ready to be shown to the user.
+// What went wrong while loading, one Windows-1250 line per problem, ready to be shown to the
+// user, then how many samples the chart shows and what to do; empty when nothing did. At most
+// two lines per file, one per curve with values beyond the chart and the two closing lines: 14
+// short lines, one box of a readable length whatever the files hold.
 using LoadProblems = std::vector<std::string>;
 
 // Reads "czas.txt", "w_zad.txt", "sterow.txt" and "wyj_obj.txt" from the current folder, derives
