@@ -66,16 +66,23 @@ void RegisterMainWindowClass(HINSTANCE instance) {
   RegisterClassExA(&windowClass);
 }
 
+// A blank line after each problem, so that one file's problem reads apart from the next; the
+// two closing lines (what the chart shows, what to do) stay together.
+std::string LoadProblemsText(const LoadProblems& problems) {
+  std::string text = problems.front();
+  for (std::size_t i = 1; i < problems.size(); ++i) {
+    text += i + 1 == problems.size() ? "\n" : "\n\n";
+    text += problems[i];
+  }
+  return text;
+}
+
 void ShowLoadProblems(HWND window, const LoadProblems& problems) {
   if (problems.empty()) {
     return;
   }
-  std::string text = problems.front();
-  for (std::size_t i = 1; i < problems.size(); ++i) {
-    text += '\n';
-    text += problems[i];
-  }
-  ShowMessageBox(window, text.c_str(), kProgramCaption, MB_ICONWARNING | MB_OK);
+  ShowMessageBox(window, LoadProblemsText(problems).c_str(), kProgramCaption,
+                 MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace
