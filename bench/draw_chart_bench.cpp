@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "draw/draw_chart.h"
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 
 namespace {
 

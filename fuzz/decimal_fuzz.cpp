@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/decimal_float.h"
+#include "model/load/decimal_float.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 
 namespace {
 

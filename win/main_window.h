@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/chart_state.h"
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 #include "win/windows_api.h"
 
 inline constexpr char kMainWindowClass[] = "Trendo1";

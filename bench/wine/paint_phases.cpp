@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "bench/wine/stopwatch.h"
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 #include "win/chart_picture.h"
 
 namespace {

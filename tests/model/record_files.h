@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 
 class RecordFilesTest : public ::testing::Test {
  protected:

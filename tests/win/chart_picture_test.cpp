@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/draw_chart.h"
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 #include "model/series_visibility.h"
 #include "model/zoom.h"
 #include "tests/win/metafile_records.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "draw/draw_chart.h"
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 #include "model/series_visibility.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/test_window.h"

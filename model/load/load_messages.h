@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/bad_word.h"
-#include "model/data_file.h"
+#include "model/load/bad_word.h"
+#include "model/load/data_file.h"
 
 // A file that could not be read (`access` is not Read).
 std::string FileAccessMessage(const char* fileName, FileAccess access);

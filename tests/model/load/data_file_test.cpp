@@ -1,4 +1,4 @@
-#include "model/data_file.h"
+#include "model/load/data_file.h"
 
 #include <gtest/gtest.h>
 

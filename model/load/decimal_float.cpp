@@ -2,14 +2,14 @@
 // like; fast_float converts the digits. fast_float on its own would refuse a leading "+", would
 // also take "inf" and "nan", would stop before an exponent without digits and would give infinity
 // for a number beyond the range: those cases are settled here, off the path of common numbers.
-#include "model/decimal_float.h"
+#include "model/load/decimal_float.h"
 
 #include <fast_float/fast_float.h>
 
 #include <cmath>
 #include <system_error>
 
-#include "model/whitespace.h"
+#include "model/load/whitespace.h"
 
 namespace {
 

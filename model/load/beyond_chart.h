@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/chart_state.h"
-#include "model/data_file.h"
-#include "model/load_chart_data.h"
+#include "model/load/data_file.h"
+#include "model/load/load_chart_data.h"
 
 // One signal as read from its data file, with its extremes.
 struct FileSeries {

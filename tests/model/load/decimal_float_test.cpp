@@ -1,6 +1,6 @@
 // Decimal-to-float reading: the accepted forms, exact bit patterns, and agreement with glibc's
 // correctly rounded strtof on float midpoints, their neighbours and pseudo-random numbers.
-#include "model/decimal_float.h"
+#include "model/load/decimal_float.h"
 #include <gtest/gtest.h>
 
 #include <bit>

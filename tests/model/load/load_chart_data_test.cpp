@@ -1,4 +1,4 @@
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/file_text.h"
+#include "model/load/file_text.h"
 
-#include "model/whitespace.h"
+#include "model/load/whitespace.h"
 
 int LineOf(std::string_view text, std::size_t position) {
   int line = 1;

@@ -1,11 +1,11 @@
-#include "model/bad_word.h"
+#include "model/load/bad_word.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "model/decimal_float.h"
-#include "model/file_text.h"
+#include "model/load/decimal_float.h"
+#include "model/load/file_text.h"
 
 namespace {
 

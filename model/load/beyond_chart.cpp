@@ -1,10 +1,10 @@
-#include "model/beyond_chart.h"
+#include "model/load/beyond_chart.h"
 
 #include <cmath>
 #include <optional>
 
-#include "model/file_text.h"
-#include "model/load_messages.h"
+#include "model/load/file_text.h"
+#include "model/load/load_messages.h"
 #include "model/value_axis.h"
 
 namespace {

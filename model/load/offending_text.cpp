@@ -1,4 +1,4 @@
-#include "model/offending_text.h"
+#include "model/load/offending_text.h"
 
 #include <algorithm>
 #include <array>

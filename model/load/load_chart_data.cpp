@@ -1,15 +1,15 @@
-#include "model/load_chart_data.h"
+#include "model/load/load_chart_data.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <new>
 
-#include "model/bad_word.h"
-#include "model/beyond_chart.h"
-#include "model/data_file.h"
-#include "model/file_text.h"
-#include "model/load_messages.h"
+#include "model/load/bad_word.h"
+#include "model/load/beyond_chart.h"
+#include "model/load/data_file.h"
+#include "model/load/file_text.h"
+#include "model/load/load_messages.h"
 #include "model/series_visibility.h"
 #include "model/time_window.h"
 #include "model/value_axis.h"

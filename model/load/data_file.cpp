@@ -1,4 +1,4 @@
-#include "model/data_file.h"
+#include "model/load/data_file.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,8 +11,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "model/decimal_float.h"
-#include "model/whitespace.h"
+#include "model/load/decimal_float.h"
+#include "model/load/whitespace.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "model/load_messages.h"
+#include "model/load/load_messages.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "model/offending_text.h"
+#include "model/load/offending_text.h"
 
 // The Polish letters are Windows-1250 bytes; a literal is split where a hex escape would
 // otherwise swallow the next letter.
