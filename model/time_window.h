@@ -1,10 +1,12 @@
-// The time window over the whole record, shared by loading, curve switches and "100%".
+// The time window: which samples the plot shows, the times at its edges and the spacing of the
+// time labels. Loading, curve switches, "100%" and the zoom all set it here.
 #pragma once
 
 #include "model/chart_state.h"
 
-// Sets the time window to all samples of the record.
-void SetFullTimeWindow(ChartState& chart);
+// Shows the samples `first` .. `last` (0 <= first <= last < sampleCount): their times at the plot's
+// edges and every fifth of their index distance between time labels.
+void SetTimeWindow(ChartState& chart, int first, int last);
 
-// floor((lastIndex - firstIndex) / 5): the index distance between time labels.
-int LabelIndexStep(int firstIndex, int lastIndex);
+// Shows all samples of the record.
+void SetFullTimeWindow(ChartState& chart);

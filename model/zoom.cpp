@@ -68,16 +68,11 @@ int ZoomToSelection(ChartState& chart) {
   chart.selBottom = bottom;
   chart.zoomStartTime = startTime;
   chart.zoomEndTime = endTime;
-  chart.firstIndex = newFirst;
-  chart.lastIndex = newLast;
-  chart.timeOrigin = chart.timeValues[newFirst];
-  chart.timeSpan =
-      static_cast<float>(static_cast<double>(chart.timeValues[newLast]) - chart.timeOrigin);
+  SetTimeWindow(chart, newFirst, newLast);
   const double oldTop = chart.valueTop;
   chart.valueTop = static_cast<float>(ValueAtPixel(chart, oldTop, top));
   chart.valueBottom = static_cast<float>(ValueAtPixel(chart, oldTop, bottom));
   FitZoomedValueAxis(chart);
-  chart.labelIndexStep = LabelIndexStep(chart.firstIndex, chart.lastIndex);
   return 1;
 }
 
