@@ -47,11 +47,17 @@ void SetWindowOfVisibleCurves(ChartState& chart) {
   chart.valueBottom = bottom;
 }
 
-void ApplySeriesVisibility(ChartState& chart, VisibilityHost& host) {
+void SetFullView(ChartState& chart) {
   SetFullTimeWindow(chart);
-  if (NoCurveVisible(chart)) {
-    RestoreDefaultCurves(chart, host);
-  }
   SetWindowOfVisibleCurves(chart);
   FitValueAxis(chart);
+}
+
+void ApplySeriesVisibility(ChartState& chart, VisibilityHost& host) {
+  if (NoCurveVisible(chart)) {
+    // The window repaints beneath the modal notice: it shows the whole record already.
+    SetFullTimeWindow(chart);
+    RestoreDefaultCurves(chart, host);
+  }
+  SetFullView(chart);
 }

@@ -29,6 +29,10 @@ inline constexpr char kProgramCaption[] = "Lumvo1";
 // and valueBottom (the least of their minima), ready for a fit.
 void SetWindowOfVisibleCurves(ChartState& chart);
 
+// The full view of the visible curves: the whole record in time, and the value axis fitted to
+// their window and saved for "100%". The view after loading and after every curve switch.
+void SetFullView(ChartState& chart);
+
 // Returns to the whole record, switches setpoint and output back on when no curve is left (with
 // the notice), and fits the value axis to the visible curves, saving it as the full view.
 void ApplySeriesVisibility(ChartState& chart, VisibilityHost& host);
