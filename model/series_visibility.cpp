@@ -21,8 +21,8 @@ void RestoreDefaultCurves(ChartState& chart, VisibilityHost& host) {
   host.SetCheckMark(CMD_TOGGLE_SETPOINT, 1);
 }
 
-}  // namespace
-
+// The unrounded window over the visible curves, ready for a fit: valueTop the greatest of their
+// maxima, valueBottom the least of their minima.
 void SetWindowOfVisibleCurves(ChartState& chart) {
   struct Curve {
     int shown;
@@ -46,6 +46,8 @@ void SetWindowOfVisibleCurves(ChartState& chart) {
   chart.valueTop = top;
   chart.valueBottom = bottom;
 }
+
+}  // namespace
 
 void SetFullView(ChartState& chart) {
   SetFullTimeWindow(chart);

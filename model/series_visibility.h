@@ -25,10 +25,6 @@ inline constexpr char kAllCurvesOffNotice[] =
     "Usuni\xEAto wszystkie przebiegi !\n Wykres przyjmie domy\x9Cln\xB9 posta\xE6.";
 inline constexpr char kProgramCaption[] = "Lumvo1";
 
-// Stores the unrounded window over the visible curves in valueTop (the greatest of their maxima)
-// and valueBottom (the least of their minima), ready for a fit.
-void SetWindowOfVisibleCurves(ChartState& chart);
-
 // The full view of the visible curves: the whole record in time, and the value axis fitted to
 // their window and saved for "100%". The view after loading and after every curve switch.
 void SetFullView(ChartState& chart);

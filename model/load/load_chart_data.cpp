@@ -11,8 +11,6 @@
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
 #include "model/series_visibility.h"
-#include "model/time_window.h"
-#include "model/value_axis.h"
 
 namespace {
 
@@ -172,9 +170,7 @@ void DeriveErrorAndExtremes(ChartState& chart) {
 void SetFirstView(ChartState& chart) {
   chart.showSetpoint = 1;
   chart.showOutput = 1;
-  SetFullTimeWindow(chart);
-  SetWindowOfVisibleCurves(chart);
-  FitValueAxis(chart);
+  SetFullView(chart);
 }
 
 void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
