@@ -14,6 +14,12 @@
 namespace {
 
 constexpr int kFrameTop = 5;
+// The frame's bottom edge lies this far above the client area's bottom edge.
+constexpr int kFrameBottomMargin = 25;
+// The data run from the time origin to this far left of the client area's right edge, and from
+// the top value down to this far above its bottom edge.
+constexpr int kDataRightMargin = 25;
+constexpr int kDataBottomMargin = 30;
 constexpr int kValueLabelX = 5;
 constexpr int kValueLabelRaise = 6;  // a value label's cell starts 6 pixels above its line
 constexpr int kTimeLabelShift = 10;  // a time label starts 10 pixels left of its time
@@ -48,18 +54,24 @@ std::int32_t Offset(std::int32_t pixel, int offset) {
 }
 
 int FrameBottom(const ChartState& chart) {
-  return chart.clientHeight - 25;
+  return chart.clientHeight - kFrameBottomMargin;
 }
+// The vertical grid lines end one pixel above the frame's bottom edge.
+int GridLineBottom(const ChartState& chart) {
+  return FrameBottom(chart) - 1;
+}
+// The time labels start one pixel below the frame's bottom edge.
 int TimeLabelY(const ChartState& chart) {
-  return chart.clientHeight - 24;
+  return FrameBottom(chart) + 1;
 }
 
-// The data spans x = 50 to clientWidth - 25 and y = 10 to clientHeight - 30. The integer
-// differences are divided by the fields in double; all later steps use the rounded results.
+// The integer differences are divided by the fields in double; all later steps use the rounded
+// results.
 void StoreScales(ChartState& chart) {
-  chart.xScale = static_cast<float>((chart.clientWidth - 75) / static_cast<double>(chart.timeSpan));
-  chart.yScale =
-      static_cast<float>((chart.clientHeight - 40) / static_cast<double>(chart.valueRange));
+  const int dataWidth = chart.clientWidth - (kTimeOriginX + kDataRightMargin);
+  const int dataHeight = chart.clientHeight - (kValueTopY + kDataBottomMargin);
+  chart.xScale = static_cast<float>(dataWidth / static_cast<double>(chart.timeSpan));
+  chart.yScale = static_cast<float>(dataHeight / static_cast<double>(chart.valueRange));
 }
 
 // The plot width as a whole number of pixels, truncated before the origin is added.
@@ -107,7 +119,7 @@ void DrawTimeAxis(ChartState& chart, DrawingSurface& surface) {
     const std::int32_t offset = TimeOffset(chart, index);
     const std::int32_t x = Offset(offset, kTimeOriginX);
     surface.MoveTo(x, kFrameTop);
-    surface.LineTo(x, chart.clientHeight - 26);
+    surface.LineTo(x, GridLineBottom(chart));
     DrawTimeLabel(chart, surface, offset, index);
   }
   DrawTimeLabel(chart, surface, PlotWidth(chart), chart.lastIndex);
