@@ -108,6 +108,16 @@ TEST_F(ZoomTest, SelectionBeyondThePlotEdges) {
   EXPECT_EQ(chart.valueTop, 1.60000002f);
 }
 
+// Zoomed to the samples 2 .. 20 (times 1 .. 10), whose repaint puts 66.67 pixels to a time unit:
+// a selection from x = 10 starts at the time 0.4 and brings back the sample at 0.5.
+TEST_F(ZoomTest, SelectionLeftOfAZoomedPlotBringsBackEarlierSamples) {
+  ASSERT_EQ(Drag(110, 150, 700, 220), 1);
+  ExpectTimeWindow(2, 20, 1, 9, 3);
+  PaintAt(600.0f / 9, 200);
+  EXPECT_EQ(Drag(10, 150, 410, 220), 1);
+  ExpectTimeWindow(1, 13, 0.5f, 6, 2);
+}
+
 TEST_F(ZoomTest, NestedZoomUsesTheScalesOfTheLastPaint) {
   ASSERT_EQ(Drag(170, 150, 410, 220), 1);
   PaintAt(150, 800);
