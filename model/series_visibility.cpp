@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/program_identifiers.h"
 #include "model/time_window.h"
 #include "model/value_axis.h"
 

@@ -13,17 +13,10 @@ class VisibilityHost {
   virtual void SetCheckMark(int commandId, int mark) = 0;
 };
 
-// Menu commands of the curve switches, as the check marks know them.
-constexpr int CMD_TOGGLE_SETPOINT = 40004;
-constexpr int CMD_TOGGLE_OUTPUT = 40005;
-constexpr int CMD_TOGGLE_ERROR = 40006;
-constexpr int CMD_TOGGLE_CONTROL = 40007;
-
 // The notice shown when the user switched off the last curve, in Windows-1250:
 // "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać."
 inline constexpr char kAllCurvesOffNotice[] =
     "Usuni\xEAto wszystkie przebiegi !\n Wykres przyjmie domy\x9Cln\xB9 posta\xE6.";
-inline constexpr char kProgramCaption[] = "Lumvo1";
 
 // The full view of the visible curves: the whole record in time, and the value axis fitted to
 // their window and saved for "100%". The view after loading and after every curve switch.

@@ -3,14 +3,8 @@
 #pragma once
 
 #include "model/chart_state.h"
+#include "model/program_identifiers.h"
 #include "win/windows_api.h"
-
-// Identifiers of the commands besides the curve switches (model/series_visibility.h); the menu
-// resource (win/lumvo1.rc) uses the same numbers.
-constexpr int CMD_COPY_TO_CLIPBOARD = 40001;
-constexpr int CMD_EXIT = 40002;
-constexpr int CMD_FULL_VIEW = 40003;
-constexpr int CMD_ABOUT = 40008;
 
 inline constexpr char kAboutText[] =
     "Lumvo1 wersja 1.0\n Program do prezentacji danych z procesu regulacji";

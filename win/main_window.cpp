@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "model/series_visibility.h"
+#include "model/program_identifiers.h"
 #include "win/chart_picture.h"
 #include "win/commands.h"
 #include "win/message_box.h"

@@ -3,7 +3,7 @@
 // locale (tests/win/CMakeLists.txt).
 #include <gtest/gtest.h>
 
-#include "model/series_visibility.h"
+#include "model/program_identifiers.h"
 #include "tests/win/test_window.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/program_identifiers.h"
 #include "tests/win/test_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "win/commands.h"
+#include "model/program_identifiers.h"
 #include "win/main_window.h"
 
 namespace {

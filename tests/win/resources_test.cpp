@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/series_visibility.h"
+#include "model/program_identifiers.h"
 #include "win/commands.h"
 #include "win/main_window.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "model/program_identifiers.h"
 #include "model/zoom.h"
 #include "tests/win/test_window.h"
-#include "win/commands.h"
 
 namespace {
 

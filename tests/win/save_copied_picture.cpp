@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "model/program_identifiers.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/program_process.h"
-#include "win/commands.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/series_visibility.h"
+#include "model/program_identifiers.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/process_usage.h"
 #include "tests/win/program_process.h"
