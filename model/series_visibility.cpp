@@ -25,12 +25,12 @@ void RestoreDefaultCurves(ChartState& chart, VisibilityHost& host) {
 // The unrounded window over the visible curves, ready for a fit: valueTop the greatest of their
 // maxima, valueBottom the least of their minima.
 void SetWindowOfVisibleCurves(ChartState& chart) {
-  struct Curve {
+  struct CurveExtremes {
     int shown;
     float min;
     float max;
   };
-  const Curve curves[] = {
+  const CurveExtremes curves[] = {
       {chart.showSetpoint, chart.setpointMin, chart.setpointMax},
       {chart.showControl, chart.controlMin, chart.controlMax},
       {chart.showOutput, chart.outputMin, chart.outputMax},
@@ -38,7 +38,7 @@ void SetWindowOfVisibleCurves(ChartState& chart) {
   };
   float top = -std::numeric_limits<float>::infinity();
   float bottom = std::numeric_limits<float>::infinity();
-  for (const Curve& curve : curves) {
+  for (const CurveExtremes& curve : curves) {
     if (curve.shown != 0) {
       top = std::max(top, curve.max);
       bottom = std::min(bottom, curve.min);

@@ -51,13 +51,15 @@ void RoundWindowOutwards(ChartState& chart, double step) {
   chart.valueBottom = Single(bottomMultiple * step);
 }
 
-void SearchDecadeStep(ChartState& chart) {
+// The decade step of the window's width, as the grid step.
+void SetGridStepToDecadeStep(ChartState& chart) {
   chart.workRange = Single(static_cast<double>(chart.valueTop) - chart.valueBottom);
   FindDecadeStep(chart);
   chart.gridStep = chart.workStep;
 }
 
-void TestCoarseGrid(ChartState& chart, double step) {
+// Sets coarseGridFlag when an unrounded end lies more than five steps from zero; never clears it.
+void FlagCoarseGrid(ChartState& chart, double step) {
   if (5.0 * step > 10.0 * step - std::fabs(static_cast<double>(chart.rawTop))) {
     chart.coarseGridFlag = 1;
   }
@@ -112,10 +114,10 @@ void FitValueAxis(ChartState& chart) {
   MakeWindowFittable(chart);
   chart.rawTop = chart.valueTop;
   chart.rawBottom = chart.valueBottom;
-  SearchDecadeStep(chart);
+  SetGridStepToDecadeStep(chart);
   const double step = chart.gridStep;
   RoundWindowOutwards(chart, step);
-  TestCoarseGrid(chart, step);
+  FlagCoarseGrid(chart, step);
   TrimHalfSteps(chart, step);
   chart.valueRange = Single(static_cast<double>(chart.valueTop) - chart.valueBottom);
   chart.gridIntervals = chart.valueRange;
@@ -129,7 +131,7 @@ void FitValueAxis(ChartState& chart) {
 
 void FitZoomedValueAxis(ChartState& chart) {
   MakeWindowFittable(chart);
-  SearchDecadeStep(chart);
+  SetGridStepToDecadeStep(chart);
   chart.rawTop = chart.valueTop;
   chart.rawBottom = chart.valueBottom;
   RoundWindowOutwards(chart, chart.gridStep);
