@@ -145,12 +145,9 @@ TEST_F(CommandsTest, IdentifiersOutsideTheMenuGoToTheDefaultProcedure) {
 
 TEST_F(CommandsTest, AboutShowsTheProgramsInformationBox) {
   EXPECT_EQ(Command(CMD_ABOUT), 0);
-  const std::vector<CaughtMessageBox> shown = boxes.Take();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].caption, "Lumvo1");
-  EXPECT_EQ(shown[0].text, "Lumvo1 wersja 1.0\n Program do prezentacji danych z procesu regulacji");
-  EXPECT_EQ(shown[0].owner, window);
-  EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_INFORMATION));
+  const CaughtMessageBox box = ExpectOneBox(
+      "Lumvo1 wersja 1.0\n Program do prezentacji danych z procesu regulacji", "Lumvo1");
+  EXPECT_EQ(box.icon, LoadIconA(nullptr, IDI_INFORMATION));
 }
 
 TEST_F(CommandsTest, CopyOffersADuplicateOfTheLastPictureWithTheClientSize) {

@@ -14,10 +14,7 @@ TEST_F(EnglishSystemTest, AllCurvesOffNoticeShowsItsPolishLetters) {
   ASSERT_EQ(GetACP(), 1252u) << "the test runs with the code page of an English system";
   SendMessageA(window, WM_COMMAND, CMD_TOGGLE_SETPOINT, 0);
   SendMessageA(window, WM_COMMAND, CMD_TOGGLE_OUTPUT, 0);
-  const std::vector<CaughtMessageBox> shown = boxes.Take();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].caption, "Lumvo1");
-  EXPECT_EQ(shown[0].text, "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.");
+  ExpectOneBox("Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.", "Lumvo1");
 }
 
 }  // namespace

@@ -150,18 +150,15 @@ class LoadProblemsTest : public MainWindowTest {
 };
 
 TEST_F(LoadProblemsTest, AreShownInOneWarningOverTheChart) {
-  const std::vector<CaughtMessageBox> shown = boxes.Take();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].caption, "Lumvo1");
-  EXPECT_EQ(shown[0].text,
-            "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
-            "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
-            "sprzed tego miejsca.\n\n"
-            "Liczba próbek na wykresie: 2.\n"
-            "Popraw pliki danych i uruchom program ponownie.");
-  EXPECT_EQ(shown[0].owner, window);
-  EXPECT_TRUE(shown[0].ownerVisible) << "the warning came before the window was shown";
-  EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_WARNING));
+  const CaughtMessageBox box = ExpectOneBox(
+      "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
+      "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
+      "sprzed tego miejsca.\n\n"
+      "Liczba próbek na wykresie: 2.\n"
+      "Popraw pliki danych i uruchom program ponownie.",
+      "Lumvo1");
+  EXPECT_TRUE(box.ownerVisible) << "the warning came before the window was shown";
+  EXPECT_EQ(box.icon, LoadIconA(nullptr, IDI_WARNING));
   EXPECT_EQ(Chart().sampleCount, 2);
   EXPECT_TRUE(TheProgram().loadProblems.empty());
 }
@@ -178,13 +175,12 @@ class LockedFileTest : public MainWindowTest {
 
 TEST_F(LockedFileTest, IsToldApartFromAMissingFile) {
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-  const std::vector<CaughtMessageBox> shown = boxes.Take();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text,
-            "Nie można odczytać pliku \"czas.txt\": jest otwarty w innym programie albo brak do "
-            "niego dostępu.\n\n"
-            "Nie odczytano żadnej próbki: wykres jest pusty.\n"
-            "Popraw pliki danych i uruchom program ponownie.");
+  ExpectOneBox(
+      "Nie można odczytać pliku \"czas.txt\": jest otwarty w innym programie albo brak do "
+      "niego dostępu.\n\n"
+      "Nie odczytano żadnej próbki: wykres jest pusty.\n"
+      "Popraw pliki danych i uruchom program ponownie.",
+      "Lumvo1");
 }
 
 }  // namespace

@@ -16,10 +16,7 @@ TEST_F(MessageBoxTest, ShowsTheWindows1250TextsWithTheirPolishLetters) {
                            "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF \xB1",
                            "Lumvo1 \xF3", MB_OK | MB_ICONWARNING),
             IDOK);
-  const std::vector<CaughtMessageBox> shown = boxes.Take();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].text, "ąćęłńóśźż\nĄĆĘŁŃÓŚŹŻ ±");
-  EXPECT_EQ(shown[0].caption, "Lumvo1 ó");
+  ExpectOneBox("ąćęłńóśźż\nĄĆĘŁŃÓŚŹŻ ±", "Lumvo1 ó");
 }
 
 }  // namespace

@@ -175,6 +175,18 @@ void MainWindowTest::Paint() const {
   UpdateWindow(window);
 }
 
+CaughtMessageBox MainWindowTest::ExpectOneBox(const std::string& text, const std::string& caption) {
+  const std::vector<CaughtMessageBox> shown = boxes.Take();
+  EXPECT_EQ(shown.size(), 1u) << "message boxes shown";
+  if (shown.size() != 1) {
+    return {};
+  }
+  EXPECT_EQ(shown[0].text, text);
+  EXPECT_EQ(shown[0].caption, caption);
+  EXPECT_EQ(shown[0].owner, window);
+  return shown[0];
+}
+
 void DrainMessages() {
   MSG message;
   for (int i = 0; i < 10000 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) {

@@ -83,6 +83,9 @@ class MainWindowTest : public testing::Test {
   // Whether part of the window waits for a repaint.
   bool RepaintPending() const;
   void Paint() const;
+  // Expects that exactly one message box was shown since the last look, owned by the window,
+  // with this text and caption (UTF-8); returns it for the rest of the checks, or an empty box.
+  CaughtMessageBox ExpectOneBox(const std::string& text, const std::string& caption);
 
   TemporaryFolder folder;
   MessageBoxCatcher boxes;
