@@ -12,17 +12,12 @@
 #include "model/load/load_chart_data.h"
 #include "model/series_visibility.h"
 #include "model/zoom.h"
+#include "tests/model/fake_visibility_host.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/test_window.h"
 #include "win/gdi_surface.h"
 
 namespace {
-
-class NoNotices final : public VisibilityHost {
- public:
-  void ShowNotice(const char*, const char*) override {}
-  void SetCheckMark(int, int) override {}
-};
 
 // The chart recorded without its extent: the label font and DrawChart's operations alone.
 HMETAFILE RecordWithoutExtent(ChartState& chart) {
@@ -78,7 +73,7 @@ TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
     chart.clientHeight = view.height;
     if (view.allCurves) {
       chart.showError = chart.showControl = 1;
-      NoNotices host;
+      FakeVisibilityHost host(chart);
       ApplySeriesVisibility(chart, host);
     }
     if (view.zoom) {

@@ -7,20 +7,12 @@
 
 #include "model/series_visibility.h"
 #include "model/zoom.h"
+#include "tests/model/fake_visibility_host.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/test_window.h"
 #include "win/main_window.h"
 
 namespace {
-
-class NoticeRecorder final : public VisibilityHost {
- public:
-  void ShowNotice(const char* text, const char* caption) override {
-    notices.push_back({caption, text});
-  }
-  void SetCheckMark(int, int) override {}
-  std::vector<CaughtMessageBox> notices;
-};
 
 class CommandsTest : public MainWindowTest {
  protected:
@@ -63,17 +55,17 @@ TEST_F(CommandsTest, CurveSwitchesFlipFlagAndMarkAndRefitAsTheModelDoes) {
     int commandId;
     bool zoomFirst;
     int presetFlag;  // -1: leave the flag as it is
-    size_t notices;
+    bool notice;
   } steps[] = {
-      {"setpoint off, after a zoom", CMD_TOGGLE_SETPOINT, true, -1, 0},
-      {"output, the last curve, off", CMD_TOGGLE_OUTPUT, false, -1, 1},
-      {"error on", CMD_TOGGLE_ERROR, false, -1, 0},
-      {"setpoint off", CMD_TOGGLE_SETPOINT, false, -1, 0},
-      {"output off: the error is left", CMD_TOGGLE_OUTPUT, false, -1, 0},
-      {"error, the last curve, off", CMD_TOGGLE_ERROR, false, -1, 1},
-      {"control on", CMD_TOGGLE_CONTROL, false, -1, 0},
-      {"control off", CMD_TOGGLE_CONTROL, false, -1, 0},
-      {"a flag of 2 counts as off", CMD_TOGGLE_CONTROL, false, 2, 0},
+      {"setpoint off, after a zoom", CMD_TOGGLE_SETPOINT, true, -1, false},
+      {"output, the last curve, off", CMD_TOGGLE_OUTPUT, false, -1, true},
+      {"error on", CMD_TOGGLE_ERROR, false, -1, false},
+      {"setpoint off", CMD_TOGGLE_SETPOINT, false, -1, false},
+      {"output off: the error is left", CMD_TOGGLE_OUTPUT, false, -1, false},
+      {"error, the last curve, off", CMD_TOGGLE_ERROR, false, -1, true},
+      {"control on", CMD_TOGGLE_CONTROL, false, -1, false},
+      {"control off", CMD_TOGGLE_CONTROL, false, -1, false},
+      {"a flag of 2 counts as off", CMD_TOGGLE_CONTROL, false, 2, false},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -88,21 +80,21 @@ TEST_F(CommandsTest, CurveSwitchesFlipFlagAndMarkAndRefitAsTheModelDoes) {
     ChartState expected = Chart();
     int& flag = FlagOf(expected, step.commandId);
     flag = flag == 1 ? 0 : 1;
-    NoticeRecorder model;
+    FakeVisibilityHost model(expected);
     ApplySeriesVisibility(expected, model);
-    ASSERT_EQ(model.notices.size(), step.notices);
+    // The notice comes with the two check marks it restores.
+    ASSERT_EQ(model.calls.size(), step.notice ? 3u : 0u);
 
     EXPECT_EQ(Command(static_cast<WPARAM>(step.commandId)), 0);
     EXPECT_TRUE(Chart() == expected);
     ExpectMarksFollowFlags();
     EXPECT_TRUE(RepaintPending());
-    const std::vector<CaughtMessageBox> shown = boxes.Take();
-    ASSERT_EQ(shown.size(), step.notices);
-    for (const CaughtMessageBox& box : shown) {
-      EXPECT_EQ(box.caption, "Lumvo1");
-      EXPECT_EQ(box.text, "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.");
-      EXPECT_EQ(box.owner, window);
+    if (step.notice) {
+      const CaughtMessageBox box = ExpectOneBox(
+          "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.", "Lumvo1");
       EXPECT_EQ(box.icon, LoadIconA(nullptr, IDI_INFORMATION));
+    } else {
+      EXPECT_TRUE(boxes.Take().empty());
     }
     Paint();
   }
