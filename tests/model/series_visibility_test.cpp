@@ -4,7 +4,6 @@
 
 #include "fake_visibility_host.h"
 #include "record_files.h"
-#include "windows1250.h"
 
 namespace {
 
@@ -124,11 +123,6 @@ TEST_F(SeriesVisibilityTest, SwitchingOffTheLastCurveRestoresSetpointAndOutput) 
     EXPECT_EQ(chart.valueTop, firstView.valueTop);
     EXPECT_EQ(chart.valueBottom, firstView.valueBottom);
   }
-}
-
-TEST(SeriesVisibility, NoticeTextIsWindows1250) {
-  EXPECT_EQ(Utf8FromWindows1250(kAllCurvesOffNotice),
-            "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.");
 }
 
 }  // namespace

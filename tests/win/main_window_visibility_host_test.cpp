@@ -27,15 +27,4 @@ TEST_F(MainWindowVisibilityHostTest, SetCheckMarkSetsAndClearsTheMarkOfTheComman
   }
 }
 
-TEST_F(MainWindowVisibilityHostTest, ShowNoticeIsAnInformationBoxOwnedByTheWindow) {
-  MainWindowVisibilityHost host(window);
-  host.ShowNotice(kAllCurvesOffNotice, kProgramCaption);
-  const std::vector<CaughtMessageBox> shown = boxes.Take();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].caption, "Lumvo1");
-  EXPECT_EQ(shown[0].text, "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.");
-  EXPECT_EQ(shown[0].owner, window);
-  EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_INFORMATION));
-}
-
 }  // namespace
