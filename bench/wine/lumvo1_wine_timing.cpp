@@ -14,7 +14,6 @@
 #include "tests/win/metafile_records.h"
 #include "tests/win/process_usage.h"
 #include "tests/win/program_process.h"
-#include "win/commands.h"
 
 namespace {
 

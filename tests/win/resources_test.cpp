@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/program_identifiers.h"
-#include "win/commands.h"
 #include "win/main_window.h"
 
 namespace {

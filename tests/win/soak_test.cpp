@@ -17,7 +17,6 @@
 #include "tests/win/process_usage.h"
 #include "tests/win/program_process.h"
 #include "tests/win/program_test_main.h"
-#include "win/commands.h"
 
 namespace {
 
