@@ -1,5 +1,5 @@
 // The time window: which samples the plot shows, the times at its edges and the spacing of the
-// time labels. Loading, curve switches, "100%" and the zoom all set it here.
+// time labels. Loading, curve switches, "100%" and the zoom set it only through these.
 #pragma once
 
 #include "model/chart_state.h"
