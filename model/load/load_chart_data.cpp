@@ -194,8 +194,9 @@ bool RecordFitsAddressSpace(std::uint64_t samples) {
          samples * (kArrayBytesPerSample + kPictureBytesPerSample) <= kRoomForTheRecord;
 }
 
-LoadProblems LoadChartData(ChartState& chart) {
-  LoadProblems problems;
+LoadReport LoadChartData(ChartState& chart) {
+  LoadReport report;
+  LoadProblems& problems = report.problems;
   FileBuffer buffer;
   const TimeFileRead times = ReadTimes(chart, buffer, problems);
   int samples = times.numbers;
@@ -215,10 +216,10 @@ LoadProblems LoadChartData(ChartState& chart) {
   ReportValuesBeyondChart(chart, buffer, problems);
   SetFirstView(chart);
   if (!problems.empty()) {
-    problems.push_back(anySample ? SamplesShownMessage(samples) : NoSampleMessage());
-    problems.push_back(WhatToDoMessage());
+    report.samplesShown = anySample ? SamplesShownMessage(samples) : NoSampleMessage();
+    report.whatToDo = WhatToDoMessage();
   }
-  return problems;
+  return report;
 }
 
 void ReleaseChartData(ChartState& chart) {

@@ -163,7 +163,7 @@ TEST_F(LoadProblemsTest, AreShownInOneWarningOverTheChart) {
   EXPECT_TRUE(shown[0].ownerVisible) << "the warning came before the window was shown";
   EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_WARNING));
   EXPECT_EQ(Chart().sampleCount, 2);
-  EXPECT_TRUE(TheProgram().loadProblems.empty());
+  EXPECT_TRUE(TheProgram().loadReport.empty());
 }
 
 // The file is held open by another program that shares it with nobody.

@@ -20,12 +20,18 @@ class LoadChartDataTest : public RecordFilesTest {
     }
   }
 
-  std::vector<std::string> LoadProblemsAsUtf8() {
-    std::vector<std::string> texts;
-    for (const std::string& problem : Load()) {
-      texts.push_back(Utf8FromWindows1250(problem));
+  // The problems, then the two closing lines when there are any.
+  std::vector<std::string> LoadReportAsUtf8() {
+    const LoadReport report = Load();
+    std::vector<std::string> lines;
+    for (const std::string& problem : report.problems) {
+      lines.push_back(Utf8FromWindows1250(problem));
     }
-    return texts;
+    if (!report.problems.empty()) {
+      lines.push_back(Utf8FromWindows1250(report.samplesShown));
+      lines.push_back(Utf8FromWindows1250(report.whatToDo));
+    }
+    return lines;
   }
 
   std::vector<float> Times() const {
@@ -58,7 +64,7 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
     ReleaseChartData(chart);
     chart = ChartState{};
     WriteAll(c.text);
-    EXPECT_TRUE(Load().empty());
+    EXPECT_TRUE(Load().problems.empty());
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(std::signbit(chart.timeValues[1]), std::signbit(c.times[1]));
   }
@@ -67,7 +73,7 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
 TEST_F(LoadChartDataTest, SetsUpTheFirstView) {
   WriteRecord({0.5f, 1, 1.5f, 2, 2.5f, 3}, {0, 1, 1, 1, 0.5f, 0}, {-50, 80, 0, 0, 0, 0},
               {-0.2f, 0.4f, 1.3f, 1, 0.5f, 0});
-  ASSERT_TRUE(Load().empty());
+  ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.sampleCount, 6);
   EXPECT_EQ(chart.firstIndex, 0);
   EXPECT_EQ(chart.lastIndex, 5);
@@ -91,7 +97,7 @@ TEST_F(LoadChartDataTest, SetsUpTheFirstView) {
 
 TEST_F(LoadChartDataTest, ErrorExtremesAreThoseOfThePerSampleDifferences) {
   WriteRecord({0, 1}, {1, 2}, {0, 0}, {1, 2});
-  ASSERT_TRUE(Load().empty());
+  ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.errorValues[0], 0.0f);
   EXPECT_EQ(chart.errorValues[1], 0.0f);
   EXPECT_EQ(chart.errorMin, 0.0f);
@@ -107,7 +113,7 @@ TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
       text += std::to_string(i) + "\n";
     }
     WriteAll(text);
-    ASSERT_TRUE(Load().empty());
+    ASSERT_TRUE(Load().problems.empty());
     EXPECT_EQ(chart.labelIndexStep, step) << samples;
   }
 }
@@ -115,7 +121,7 @@ TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
 TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
   WriteAll("0\n1\n");
   WriteFile("w_zad.txt", "3\n4\n5\n6\nnot read\n");
-  ASSERT_TRUE(Load().empty());
+  ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.sampleCount, 2);
   EXPECT_EQ(chart.setpointMax, 4.0f);
 }
@@ -295,7 +301,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         std::filesystem::create_directory(file.name);
       }
     }
-    EXPECT_EQ(LoadProblemsAsUtf8(), c.report);
+    EXPECT_EQ(LoadReportAsUtf8(), c.report);
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(chart.lastIndex, chart.sampleCount - 1);
     EXPECT_GT(chart.valueRange, 0.0f);
@@ -314,7 +320,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
       "Nie odczytano żadnej próbki: wykres jest pusty.",
       "Popraw pliki danych i uruchom program ponownie.",
   };
-  EXPECT_EQ(LoadProblemsAsUtf8(), expected);
+  EXPECT_EQ(LoadReportAsUtf8(), expected);
   EXPECT_EQ(chart.sampleCount, 1);
   for (const float* values : {chart.timeValues, chart.setpointValues, chart.controlValues,
                               chart.outputValues, chart.errorValues}) {
@@ -328,7 +334,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
 // An error series that overflows single precision still gets a finite window when shown.
 TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   WriteRecord({0, 1}, {3e38f, 0}, {0, 0}, {-3e38f, 0});
-  ASSERT_EQ(Load().size(), 5u);  // both values and the error beyond the chart, then the close
+  ASSERT_EQ(Load().problems.size(), 3u);  // both values and the error beyond the chart
   EXPECT_EQ(chart.errorMax, std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isfinite(chart.valueRange));
 }
