@@ -10,6 +10,7 @@
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
+#include "model/load/series_files.h"
 #include "model/series_visibility.h"
 #include "model/time_window.h"
 #include "model/value_axis.h"
@@ -28,19 +29,6 @@ constexpr const char* kTimeFile = "czas.txt";
 constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
 constexpr std::uint64_t kPictureBytesPerSample = 3 * 4 * 10;
 constexpr std::uint64_t kRoomForTheRecord = std::uint64_t{7} << 29;  // 3.5 GiB
-
-struct SeriesFile {
-  const char* name;
-  float* ChartState::*values;
-  float ChartState::*min;
-  float ChartState::*max;
-};
-
-constexpr SeriesFile kSeriesFiles[] = {
-    {"w_zad.txt", &ChartState::setpointValues, &ChartState::setpointMin, &ChartState::setpointMax},
-    {"sterow.txt", &ChartState::controlValues, &ChartState::controlMin, &ChartState::controlMax},
-    {"wyj_obj.txt", &ChartState::outputValues, &ChartState::outputMin, &ChartState::outputMax},
-};
 
 // Not value-initialised: every element a reader can reach is written first, and zeroing a large
 // record would be one more pass over its memory.
@@ -175,15 +163,6 @@ void SetFirstView(ChartState& chart) {
   SetFullTimeWindow(chart);
   SetWindowOfVisibleCurves(chart);
   FitValueAxis(chart);
-}
-
-void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
-  for (const SeriesFile& series : kSeriesFiles) {
-    const FileSeries read = {series.name, chart.*series.values, chart.*series.min,
-                             chart.*series.max};
-    ReportSeriesBeyondChart(read, chart.sampleCount, buffer, problems);
-  }
-  ReportErrorBeyondChart(chart, problems);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The data files of the three recorded signals, and where each one's values and extremes go in
+// the chart's state.
+#pragma once
+
+#include "model/chart_state.h"
+
+struct SeriesFile {
+  const char* name;
+  float* ChartState::*values;
+  float ChartState::*min;
+  float ChartState::*max;
+};
+
+inline constexpr SeriesFile kSeriesFiles[] = {
+    {"w_zad.txt", &ChartState::setpointValues, &ChartState::setpointMin, &ChartState::setpointMax},
+    {"sterow.txt", &ChartState::controlValues, &ChartState::controlMin, &ChartState::controlMax},
+    {"wyj_obj.txt", &ChartState::outputValues, &ChartState::outputMin, &ChartState::outputMax},
+};
