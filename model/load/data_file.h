@@ -35,9 +35,6 @@ struct DataFileText {
 // read gives an empty text.
 DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer);
 
-// Counts the whitespace-separated words of a text.
-std::size_t CountWords(std::string_view text);
-
 struct NumberScan {
   int count = 0;  // numbers stored before the scan stopped
   // Where the word that stopped the scan starts; npos when the text ran out or `limit` numbers

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <new>
+#include <optional>
+#include <string_view>
 
 #include "model/load/bad_word.h"
 #include "model/load/beyond_chart.h"
@@ -57,17 +59,40 @@ bool AllocateRecord(ChartState& chart, int count) {
   return complete;
 }
 
-// Tells why a file could not be read, or what the word that stopped its scan is, or, when the
-// scan ran out of text, that a Ctrl-Z hid the rest of the file.
-void ReportFileText(const char* fileName, const DataFileText& file, const NumberScan& scan,
-                    bool ranOut, LoadProblems& problems) {
+// Tells why a file could not be read, or what the word that stopped its scan is; returns whether
+// there was such a problem.
+bool ReportFileProblem(const char* fileName, const DataFileText& file, const NumberScan& scan,
+                       LoadProblems& problems) {
   if (file.access != FileAccess::Read) {
     problems.push_back(FileAccessMessage(fileName, file.access));
   } else if (scan.badWord != std::string_view::npos) {
     problems.push_back(BadWordMessage(fileName, DescribeBadWord(file.text, scan.badWord)));
-  } else if (ranOut && file.textAfterEndMark) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// For a scan that ran out of text: that a Ctrl-Z hid the rest of the file.
+void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
+                            LoadProblems& problems) {
+  if (file.textAfterEndMark) {
     problems.push_back(EndMarkMessage(fileName, LineOf(file.text, file.text.size())));
   }
+}
+
+// Allocates the record with room for as many samples as the time file has words, at least one;
+// nothing when that many do not fit, and then a record of one sample.
+std::optional<int> AllocateRecordForWords(ChartState& chart, std::string_view timeText,
+                                          LoadProblems& problems) {
+  const std::uint64_t words = CountWords(timeText);
+  if (RecordFitsAddressSpace(words) &&
+      AllocateRecord(chart, std::max(1, static_cast<int>(words)))) {
+    return static_cast<int>(words);
+  }
+  problems.push_back(RecordTooLargeMessage(words));
+  AllocateRecord(chart, 1);
+  return std::nullopt;
 }
 
 // What the time file gave: its numbers, and room for as many samples as it has words.
@@ -76,26 +101,18 @@ struct TimeFileRead {
   int words = 0;
 };
 
-// Reads the time file, sizes the record by its words and stores its numbers.
-TimeFileRead ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
-  const DataFileText file = ReadDataFile(kTimeFile, buffer);
-  const std::uint64_t words = CountWords(file.text);
-  if (!RecordFitsAddressSpace(words) ||
-      !AllocateRecord(chart, std::max(1, static_cast<int>(words)))) {
-    problems.push_back(RecordTooLargeMessage(words));
-    AllocateRecord(chart, 1);
-    return {};
-  }
-  const int room = static_cast<int>(words);
-  const NumberScan scan = ScanNumbers(file.text, chart.timeValues, room);
+// Stores the numbers of the time file, as many as it has words.
+TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadProblems& problems) {
+  const NumberScan scan = ScanNumbers(file.text, times, words);
   // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
   // text's own count of words.
-  ReportFileText(kTimeFile, file, scan, true, problems);
-  if (file.access == FileAccess::Read && scan.count == 0 &&
-      scan.badWord == std::string_view::npos) {
-    problems.push_back(NoNumbersMessage(kTimeFile));
+  if (!ReportFileProblem(kTimeFile, file, scan, problems)) {
+    ReportTextAfterEndMark(kTimeFile, file, problems);
+    if (scan.count == 0) {
+      problems.push_back(NoNumbersMessage(kTimeFile));
+    }
   }
-  return {scan.count, room};
+  return {scan.count, words};
 }
 
 // Reads one of the other three files; returns how many numbers it read. It reads as far as the
@@ -106,7 +123,9 @@ int ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& time
                FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
-  ReportFileText(series.name, file, scan, scan.count < times.words, problems);
+  if (!ReportFileProblem(series.name, file, scan, problems) && scan.count < times.words) {
+    ReportTextAfterEndMark(series.name, file, problems);
+  }
   if (file.access == FileAccess::Read && scan.badWord == std::string_view::npos &&
       scan.count < times.numbers) {
     problems.push_back(FewerNumbersMessage(series.name, scan.count, times.numbers));
@@ -177,7 +196,10 @@ LoadReport LoadChartData(ChartState& chart) {
   LoadReport report;
   LoadProblems& problems = report.problems;
   FileBuffer buffer;
-  const TimeFileRead times = ReadTimes(chart, buffer, problems);
+  const DataFileText timeFile = ReadDataFile(kTimeFile, buffer);
+  const std::optional<int> room = AllocateRecordForWords(chart, timeFile.text, problems);
+  const TimeFileRead times =
+      room ? ReadTimes(chart.timeValues, timeFile, *room, problems) : TimeFileRead{};
   int samples = times.numbers;
   // Every file is looked at, so that one box tells of all the files that are missing.
   for (const SeriesFile& series : kSeriesFiles) {
