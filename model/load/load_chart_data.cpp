@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kTimeFile = "czas.txt";
-
 // A record must leave the 32-bit program room to show it. Linked large-address-aware, the program
 // has 4 GiB of address space on 64-bit Windows; half a GiB of it is left to the program's code,
 // the system's libraries, the stacks, the heaps' own overhead and the gaps between them. Each

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "model/load/offending_text.h"
+#include "model/load/series_files.h"
+#include "model/value_axis.h"
 
 // The Polish letters are Windows-1250 bytes; a literal is split where a hex escape would
 // otherwise swallow the next letter.
@@ -37,6 +39,7 @@ std::string ShortestText(float value) {
 }
 
 // Beyond the value axis, which the fit pulls in to kLargestAxisEnd.
+static_assert(kLargestAxisEnd == static_cast<double>(1e37f), "the text names the axis limit");
 constexpr char kBeyondAxis[] =
     " le\xBFy poza zakresem wykresu (\xB1"
     "1e37)";
@@ -124,7 +127,7 @@ std::string EndMarkMessage(const char* fileName, int line) {
 
 std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers) {
   return "Plik " + Quoted(fileName) + " zawiera mniej liczb (" + std::to_string(numbers) +
-         ") ni\xBF plik \"czas.txt\" (" + std::to_string(timeNumbers) + ").";
+         ") ni\xBF plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ").";
 }
 
 std::string NoNumbersMessage(const char* fileName) {

@@ -1,8 +1,11 @@
-// The data files of the three recorded signals, and where each one's values and extremes go in
-// the chart's state.
+// The data files of a record: the time file, which decides the number of samples, and the files
+// of the three recorded signals, with where each one's values and extremes go in the chart's
+// state.
 #pragma once
 
 #include "model/chart_state.h"
+
+inline constexpr char kTimeFile[] = "czas.txt";
 
 struct SeriesFile {
   const char* name;
