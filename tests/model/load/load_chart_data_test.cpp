@@ -20,9 +20,16 @@ class LoadChartDataTest : public RecordFilesTest {
     }
   }
 
+  // Loads the files as they are now into a fresh state, the record before released.
+  LoadReport Reload() {
+    ReleaseChartData(chart);
+    chart = ChartState{};
+    return Load();
+  }
+
   // The problems, then the two closing lines when there are any.
   std::vector<std::string> LoadReportAsUtf8() {
-    const LoadReport report = Load();
+    const LoadReport report = Reload();
     std::vector<std::string> lines;
     for (const std::string& problem : report.problems) {
       lines.push_back(Utf8FromWindows1250(problem));
@@ -61,10 +68,8 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    ReleaseChartData(chart);
-    chart = ChartState{};
     WriteAll(c.text);
-    EXPECT_TRUE(Load().problems.empty());
+    EXPECT_TRUE(Reload().problems.empty());
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(std::signbit(chart.timeValues[1]), std::signbit(c.times[1]));
   }
@@ -106,14 +111,12 @@ TEST_F(LoadChartDataTest, ErrorExtremesAreThoseOfThePerSampleDifferences) {
 
 TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
   for (const auto& [samples, step] : {std::pair{11, 2}, {6, 1}, {5, 0}, {1, 0}}) {
-    ReleaseChartData(chart);
-    chart = ChartState{};
     std::string text;
     for (int i = 0; i < samples; ++i) {
       text += std::to_string(i) + "\n";
     }
     WriteAll(text);
-    ASSERT_TRUE(Load().problems.empty());
+    ASSERT_TRUE(Reload().problems.empty());
     EXPECT_EQ(chart.labelIndexStep, step) << samples;
   }
 }
@@ -290,8 +293,6 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report.front());
-    ReleaseChartData(chart);
-    chart = ChartState{};
     WriteAll("0\n0.5\n1\n1.5\n");
     for (const BrokenFile& file : c.files) {
       std::filesystem::remove(file.name);
