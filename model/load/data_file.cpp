@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <system_error>
 
 #include "model/load/decimal_float.h"
@@ -31,7 +32,8 @@ FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
   std::error_code error;
   const fs::file_type type = fs::status(fileName, error).type();
   if (type == fs::file_type::not_found) {
-    return FileAccess::Missing;
+    return fs::is_regular_file(std::string(fileName) + ".txt", error) ? FileAccess::HiddenExtension
+                                                                      : FileAccess::Missing;
   }
   if (type == fs::file_type::directory) {
     return FileAccess::Folder;
@@ -87,8 +89,28 @@ NumberScan ScanNumbers(std::string_view text, float* values, int limit) {
   NumberScan scan;
   const DecimalRun run = ReadDecimalFloats(text.data(), text.data() + text.size(), values, limit);
   scan.count = run.count;
+  scan.end = static_cast<std::size_t>(run.stop - text.data());
   if (run.status != DecimalStatus::Ok) {
-    scan.badWord = static_cast<std::size_t>(run.stop - text.data());
+    scan.badWord = scan.end;
   }
   return scan;
+}
+
+NumberScan CountNumbers(std::string_view text) {
+  // A small block of room, used again and again: the numbers are only counted.
+  float block[1024];
+  const char* const end = text.data() + text.size();
+  NumberScan scan;
+  for (const char* position = text.data();;) {
+    const DecimalRun run = ReadDecimalFloats(position, end, block, 1024);
+    scan.count += run.count;
+    position = run.stop;
+    if (run.status != DecimalStatus::Ok) {
+      scan.badWord = static_cast<std::size_t>(position - text.data());
+    }
+    if (run.count < 1024 || run.status != DecimalStatus::Ok) {
+      scan.end = static_cast<std::size_t>(position - text.data());
+      return scan;
+    }
+  }
 }

@@ -6,13 +6,16 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/load/bad_word.h"
 #include "model/load/beyond_chart.h"
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
+#include "model/load/sample_counts.h"
 #include "model/load/series_files.h"
+#include "model/load/time_base.h"
 #include "model/series_visibility.h"
 #include "model/time_window.h"
 #include "model/value_axis.h"
@@ -79,16 +82,27 @@ void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
   }
 }
 
-// Allocates the record with room for as many samples as the time file has words, at least one;
-// nothing when that many do not fit, and then a record of one sample.
-std::optional<int> AllocateRecordForWords(ChartState& chart, std::string_view timeText,
+bool AllocateRecordFor(ChartState& chart, std::uint64_t samples) {
+  return RecordFitsAddressSpace(samples) &&
+         AllocateRecord(chart, std::max(1, static_cast<int>(samples)));
+}
+
+// Allocates the record with room for as many samples as the time file has words, at least one.
+// Where words that are not numbers make that too many, room for the numbers before the first of
+// them and for that word, which the reading of the times then tells of. Nothing when the numbers
+// themselves do not fit, and then a record of one sample.
+std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view timeText,
                                           LoadProblems& problems) {
   const std::uint64_t words = CountWords(timeText);
-  if (RecordFitsAddressSpace(words) &&
-      AllocateRecord(chart, std::max(1, static_cast<int>(words)))) {
+  if (AllocateRecordFor(chart, words)) {
     return static_cast<int>(words);
   }
-  problems.push_back(RecordTooLargeMessage(words));
+  const NumberScan numbers = CountNumbers(timeText);
+  const std::uint64_t room = static_cast<std::uint64_t>(numbers.count) + 1;
+  if (numbers.badWord != std::string_view::npos && AllocateRecordFor(chart, room)) {
+    return static_cast<int>(room);
+  }
+  problems.push_back(RecordTooLargeMessage(static_cast<std::uint64_t>(numbers.count)));
   AllocateRecord(chart, 1);
   return std::nullopt;
 }
@@ -113,22 +127,34 @@ TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadPr
   return {scan.count, words};
 }
 
-// Reads one of the other three files; returns how many numbers it read. It reads as far as the
-// time file has words, not only numbers: where a word of the time file cut the record short, a
-// problem of this file in that part is told as well, so that one box tells of all. The record
-// still ends at the time file's last number.
-int ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
-               FileBuffer& buffer, LoadProblems& problems) {
+// What one of the other three files gave: its numbers, and whether they are fewer than the time
+// file's while nothing else is wrong with it.
+struct SeriesRead {
+  int numbers = 0;
+  bool fewer = false;
+};
+
+// Reads one of the other three files. It reads as far as the time file has words, not only
+// numbers: where a word of the time file cut the record short, a problem of this file in that part
+// is told as well, so that one box tells of all. The record still ends at the time file's last
+// number.
+SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
+                      FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
-  if (!ReportFileProblem(series.name, file, scan, problems) && scan.count < times.words) {
+  if (ReportFileProblem(series.name, file, scan, problems)) {
+    return {scan.count, false};
+  }
+  if (scan.count < times.words) {
     ReportTextAfterEndMark(series.name, file, problems);
+  } else if (SkipSpace(file.text, scan.end) < file.text.size()) {
+    ReportExtraNumbers(series.name, file.text, times.numbers, problems);
   }
-  if (file.access == FileAccess::Read && scan.badWord == std::string_view::npos &&
-      scan.count < times.numbers) {
-    problems.push_back(FewerNumbersMessage(series.name, scan.count, times.numbers));
+  if (SkipSpace(file.text, 0) == file.text.size()) {
+    problems.push_back(NoNumbersMessage(series.name));
+    return {0, false};
   }
-  return scan.count;
+  return {scan.count, scan.count < times.numbers};
 }
 
 // The least and the greatest value of a series so far. Strict comparisons, so that the first of
@@ -195,14 +221,20 @@ LoadReport LoadChartData(ChartState& chart) {
   LoadProblems& problems = report.problems;
   FileBuffer buffer;
   const DataFileText timeFile = ReadDataFile(kTimeFile, buffer);
-  const std::optional<int> room = AllocateRecordForWords(chart, timeFile.text, problems);
+  const std::optional<int> room = AllocateRecordForTimes(chart, timeFile.text, problems);
   const TimeFileRead times =
       room ? ReadTimes(chart.timeValues, timeFile, *room, problems) : TimeFileRead{};
   int samples = times.numbers;
   // Every file is looked at, so that one box tells of all the files that are missing.
+  std::vector<ShortFile> shortFiles;
   for (const SeriesFile& series : kSeriesFiles) {
-    samples = std::min(samples, ReadSeries(series, chart.*series.values, times, buffer, problems));
+    const SeriesRead read = ReadSeries(series, chart.*series.values, times, buffer, problems);
+    samples = std::min(samples, read.numbers);
+    if (read.fewer) {
+      shortFiles.push_back({series.name, read.numbers});
+    }
   }
+  const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, problems);
   // Not one complete sample: the record is one sample of zeros, which draws no curve.
   const bool anySample = samples > 0;
   if (!anySample) {
@@ -212,6 +244,10 @@ LoadReport LoadChartData(ChartState& chart) {
   }
   chart.sampleCount = samples;
   DeriveErrorAndExtremes(chart);
+  // Times out of order are then what that fault makes of them.
+  if (!timeFileMiscounted) {
+    ReportTimeBase(chart, buffer, problems);
+  }
   ReportValuesBeyondChart(chart, buffer, problems);
   SetFirstView(chart);
   if (!problems.empty()) {
