@@ -57,10 +57,11 @@ void CheckRecord(const ChartState& c) {
           "full view saved");
 }
 
-// One box of a readable length: at most two problems per file and one per curve beyond the
-// chart, then the two closing lines, each line short and free of control characters.
+// One box of a readable length: at most two problems per file, two of the time base (times that
+// go back, a span the axis cannot hold) and one per curve beyond the chart, then the two closing
+// lines, each line short and free of control characters.
 void CheckReport(const LoadReport& report) {
-  Require(report.problems.size() <= 12, "at most 12 problems");
+  Require(report.problems.size() <= 14, "at most 14 problems");
   Require(report.problems.empty() == report.whatToDo.empty() &&
               report.problems.empty() == report.samplesShown.empty(),
           "closing lines with the problems only");

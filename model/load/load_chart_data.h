@@ -9,9 +9,9 @@
 // Reads "czas.txt", "w_zad.txt", "sterow.txt" and "wyj_obj.txt" from the current folder, derives
 // the control error and the extremes, and sets up the first view. The record ends at the last
 // sample for which all four files gave a number; when none can be read it is one sample of zeros.
-// Either way the chart is usable afterwards. The report holds at most two problems per file and
-// one per curve with values beyond the chart: 12 short lines and the two closing ones, one box of
-// a readable length whatever the files hold.
+// Either way the chart is usable afterwards. The report holds at most two problems per file, two
+// of the time base and one per curve with values beyond the chart: 14 short lines and the two
+// closing ones, one box of a readable length whatever the files hold.
 LoadReport LoadChartData(ChartState& chart);
 
 // Whether a record of that many samples, with the pictures that show it, fits the address space

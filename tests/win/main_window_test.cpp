@@ -154,9 +154,9 @@ TEST_F(LoadProblemsTest, AreShownInOneWarningOverTheChart) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Lumvo1");
   EXPECT_EQ(shown[0].text,
-            "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
             "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
             "sprzed tego miejsca.\n\n"
+            "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
             "Liczba próbek na wykresie: 2.\n"
             "Popraw pliki danych i uruchom program ponownie.");
   EXPECT_EQ(shown[0].owner, window);

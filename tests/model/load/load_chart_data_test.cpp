@@ -467,6 +467,25 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
   }
 }
 
+// More words than the program could hold samples, but few numbers: the first word that is not
+// one is the fault, not the size.
+TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
+  std::string junk;
+  for (int i = 0; i < 21849398; ++i) {
+    junk += "x\n";
+  }
+  WriteAll("0\n0.5\n1\n");
+  WriteFile("czas.txt", "0\n0.5\n1\n" + junk);
+  EXPECT_EQ(
+      LoadReportAsUtf8(),
+      (std::vector<std::string>{
+          "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
+          "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
+          "21849397, pierwsze z nich w wierszu 5.",
+          "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
+  EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
+}
+
 TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
   const std::vector<std::string> expected = {
       "Brak pliku \"czas.txt\" w bieżącym folderze.",
