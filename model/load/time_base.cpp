@@ -13,8 +13,27 @@ namespace {
 // single precision must hold.
 constexpr double kShortestSpan = 65535.0 / FLT_MAX;
 
+// Whether any time is less than the one before. In blocks of eight without an early exit, so that
+// the compiler compares them side by side: the pass costs a well-formed record next to nothing.
+bool AnyTimeGoesBack(const float* times, int count) {
+  int i = 1;
+  int back = 0;
+  for (; i + 8 <= count; i += 8) {
+    for (int k = 0; k < 8; ++k) {
+      back |= times[i + k] < times[i + k - 1] ? 1 : 0;
+    }
+  }
+  for (; i < count; ++i) {
+    back |= times[i] < times[i - 1] ? 1 : 0;
+  }
+  return back != 0;
+}
+
 // The first sample whose time is less than the one before; 0 when there is none.
 int FirstTimeGoingBack(const ChartState& chart) {
+  if (!AnyTimeGoesBack(chart.timeValues, chart.sampleCount)) {
+    return 0;
+  }
   for (int i = 1; i < chart.sampleCount; ++i) {
     if (chart.timeValues[i] < chart.timeValues[i - 1]) {
       return i;
