@@ -143,7 +143,7 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRea
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
   if (ReportFileProblem(series.name, file, scan, problems)) {
-    return {scan.count, false};
+    return {.numbers = scan.count};
   }
   if (scan.count < times.words) {
     ReportTextAfterEndMark(series.name, file, problems);
@@ -152,9 +152,9 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRea
   }
   if (SkipSpace(file.text, 0) == file.text.size()) {
     problems.push_back(NoNumbersMessage(series.name));
-    return {0, false};
+    return {.numbers = 0};
   }
-  return {scan.count, scan.count < times.numbers};
+  return {.numbers = scan.count, .fewer = scan.count < times.numbers};
 }
 
 // The least and the greatest value of a series so far. Strict comparisons, so that the first of

@@ -63,6 +63,8 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
       {"0\n0.1\n0.2\n\x1A\r\n\x1A", {0, 0.1f, 0.2f}},
       // A lone CR ends a line as well.
       {"0\r0.1\r0.2\r", {0, 0.1f, 0.2f}},
+      // Times may stay equal from one sample to the next.
+      {"0\n0\n0.1\n0.1\n", {0, 0, 0.1f, 0.1f}},
       {"-3. .5 +1.5e2 2E+4", {-3, 0.5f, 150, 20000}},
       {"1e-50 -1e-50 1e-45 1", {0, -0.0f, 1e-45f, 1}},
   };
@@ -127,6 +129,18 @@ TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
   ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.sampleCount, 2);
   EXPECT_EQ(chart.setpointMax, 4.0f);
+}
+
+// Extra numbers in another mix of lines than the time file's are no columns, and a group after a
+// blank without a leading zero no thousands: a well-formed record gets no report.
+TEST_F(LoadChartDataTest, ExtraNumbersInAnyMixAreNoProblem) {
+  WriteAll("0\n1\n2\n3\n");
+  WriteFile("w_zad.txt", "0 1\n2 3\n4\n5 6 7\n");
+  WriteFile("sterow.txt", "0 1\n2 3\n");
+  WriteFile("wyj_obj.txt", "1 250.5\n2 500\n3\n4\n5\n");
+  EXPECT_TRUE(Load().problems.empty());
+  EXPECT_EQ(chart.sampleCount, 4);
+  EXPECT_EQ(chart.outputMax, 500.0f);
 }
 
 // A file of the record that replaces the good one: its text, or no file, or a folder of that name.
@@ -319,6 +333,11 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "programie tę samą wartość 0, więc oś czasu ma zerową długość. Zapisz czas w jednostce, w "
         "której kolejne próbki się różnią (np. w mikrosekundach).",
         "Liczba próbek na wykresie: 4.", kToDo}},
+      {{{"czas.txt", "0\n1e-40\n2e-40\n3e-40\n"}},
+       {0, 1e-40f, 2e-40f, 3e-40f},
+       {"Plik \"czas.txt\": czasy od \"0\" (wiersz 1) do \"3e-40\" (wiersz 4) obejmują przedział "
+        "krótszy, niż oś czasu może pokazać: zapisz czas w innej jednostce.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
       {{{"czas.txt", "-3e38\n0\n1\n3e38\n"}},
        {-3e38f, 0, 1, 3e38f},
        {"Plik \"czas.txt\": czasy od \"-3e38\" (wiersz 1) do \"3e38\" (wiersz 4) obejmują "
@@ -341,6 +360,20 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {0},
        {"Plik \"czas.txt\" jest skoroszytem arkusza kalkulacyjnego (XLSX lub ODS), a nie tekstem: "
         "zapisz kolumnę tego przebiegu jako tekst w pliku o tej nazwie.",
+        kNone, kToDo}},
+      {{{"sterow.txt", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s}},
+       {0},
+       {"Plik \"sterow.txt\" jest skoroszytem arkusza kalkulacyjnego (XLS), a nie tekstem: zapisz "
+        "kolumnę tego przebiegu jako tekst w pliku o tej nazwie.",
+        kNone, kToDo}},
+      // UTF-32, little-endian with a byte-order mark and big-endian without.
+      {{{"w_zad.txt",
+         "\0\0\0"
+         "0\0\0\0\n\0\0\0"
+         "1\0\0\0\n"s}},
+       {0},
+       {"Plik \"w_zad.txt\" jest zapisany w kodowaniu UTF-32, którego program nie czyta: zapisz "
+        "go jako tekst ANSI lub UTF-8.",
         kNone, kToDo}},
       {{{"wyj_obj.txt",
          "\xFF\xFE\0\0"
