@@ -82,6 +82,7 @@ void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
   }
 }
 
+// Room for that many samples, when the address space and the memory have it.
 bool AllocateRecordFor(ChartState& chart, std::uint64_t samples) {
   return RecordFitsAddressSpace(samples) &&
          AllocateRecord(chart, std::max(1, static_cast<int>(samples)));
