@@ -112,9 +112,9 @@ std::string WhatTheBytesAre(const BadWord& bad) {
     return bad.toTheEnd ? "od tego miejsca do ko\xF1"
                           "ca plik zawiera same bajty zerowe (NUL, " +
                               std::to_string(bad.count) +
-                              " B), jakie zostawia rejestrator po zaniku zasilania."
+                              " B), jakie zostawia rejestrator po zaniku zasilania: usu\xF1 je."
                         : "stoj\xB9 tu bajty zerowe (NUL, " + std::to_string(bad.count) +
-                              " B), kt\xF3re nie s\xB9 tekstem: plik jest uszkodzony.";
+                              " B), kt\xF3re nie s\xB9 tekstem: plik jest uszkodzony, usu\xF1 je.";
   }
   const std::string before =
       bad.offset == 0 ? std::string("stoi tu")

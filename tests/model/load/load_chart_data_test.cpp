@@ -345,11 +345,14 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "jednostce.",
         "Liczba próbek na wykresie: 4.", kToDo}},
       // Bytes that cannot be shown, described.
-      {{{"w_zad.txt", "0\n0.5\n"s + std::string(100, '\0')}},
+      {{{"w_zad.txt", "0\n0.5\n"s + std::string(100, '\0')},
+        {"sterow.txt", "0\n0.5\n\0\0\0\n1.5\n"s}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 3: od tego miejsca do końca plik zawiera same bajty zerowe "
-        "(NUL, 100 B), jakie zostawia rejestrator po zaniku zasilania. Wykres obejmuje tylko "
-        "liczby sprzed tego miejsca.",
+        "(NUL, 100 B), jakie zostawia rejestrator po zaniku zasilania: usuń je. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        "Plik \"sterow.txt\", wiersz 3: stoją tu bajty zerowe (NUL, 3 B), które nie są tekstem: "
+        "plik jest uszkodzony, usuń je. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
       {{{"sterow.txt", "0\n\u200B0.5\n1\n1.5\n"}},
        {0},
