@@ -86,9 +86,9 @@ void LoadRecord(benchmark::State& state) {
     const std::size_t before = HeldHeapBytes();
     ResetPeakHeapBytes();
     ChartState chart{};
-    const LoadProblems problems = LoadChartData(chart);
+    const LoadReport report = LoadChartData(chart);
     benchmark::DoNotOptimize(chart.setpointMax);
-    if (!problems.empty()) {
+    if (!report.problems.empty()) {
       state.SkipWithError("the record did not load");
     }
     peakPerSample = static_cast<double>(PeakHeapBytes() - before) / chart.sampleCount;

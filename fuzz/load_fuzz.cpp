@@ -57,11 +57,18 @@ void CheckRecord(const ChartState& c) {
           "full view saved");
 }
 
-// One box of a readable length: at most two lines per file, one per curve beyond the chart and
-// the two closing lines, each line short and free of control characters.
-void CheckReport(const LoadProblems& problems) {
-  Require(problems.size() <= 14, "at most 14 lines");
-  for (const std::string& line : problems) {
+// One box of a readable length: at most two problems per file, two of the time base (times that
+// go back, a span the axis cannot hold) and one per curve beyond the chart, then the two closing
+// lines, each line short and free of control characters.
+void CheckReport(const LoadReport& report) {
+  Require(report.problems.size() <= 14, "at most 14 problems");
+  Require(report.problems.empty() == report.whatToDo.empty() &&
+              report.problems.empty() == report.samplesShown.empty(),
+          "closing lines with the problems only");
+  LoadProblems lines = report.problems;
+  lines.push_back(report.samplesShown);
+  lines.push_back(report.whatToDo);
+  for (const std::string& line : lines) {
     Require(line.size() <= 400, "lines of at most 400 characters");
     for (char c : line) {
       Require(static_cast<unsigned char>(c) >= 0x20, "no control characters");

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "model/load/load_chart_data.h"
 #include "model/program_identifiers.h"
 #include "win/chart_picture.h"
 #include "win/commands.h"
@@ -18,7 +19,7 @@ void DeletePicture(void* picture) {
 }
 
 LRESULT OnCreate(Program& program) {
-  program.loadProblems = LoadChartData(program.chart);
+  program.loadReport = LoadReportText(LoadChartData(program.chart));
   return 0;
 }
 
@@ -66,23 +67,11 @@ void RegisterMainWindowClass(HINSTANCE instance) {
   RegisterClassExA(&windowClass);
 }
 
-// A blank line after each problem, so that one file's problem reads apart from the next; the
-// two closing lines (what the chart shows, what to do) stay together.
-std::string LoadProblemsText(const LoadProblems& problems) {
-  std::string text = problems.front();
-  for (std::size_t i = 1; i < problems.size(); ++i) {
-    text += i + 1 == problems.size() ? "\n" : "\n\n";
-    text += problems[i];
-  }
-  return text;
-}
-
-void ShowLoadProblems(HWND window, const LoadProblems& problems) {
-  if (problems.empty()) {
+void ShowLoadReport(HWND window, const std::string& report) {
+  if (report.empty()) {
     return;
   }
-  ShowMessageBox(window, LoadProblemsText(problems).c_str(), kProgramCaption,
-                 MB_ICONWARNING | MB_OK);
+  ShowMessageBox(window, report.c_str(), kProgramCaption, MB_ICONWARNING | MB_OK);
 }
 
 }  // namespace
@@ -129,7 +118,7 @@ HWND StartMainWindow(HINSTANCE instance, int showCommand) {
   UpdateWindow(window);
   // Only now, over the chart of what could be read: the box then has a visible owner to stand
   // on, and the user sees what the warning is about.
-  ShowLoadProblems(window, std::exchange(TheProgram().loadProblems, {}));
+  ShowLoadReport(window, std::exchange(TheProgram().loadReport, {}));
   return window;
 }
 

@@ -2,19 +2,20 @@
 // through a recorded metafile.
 #pragma once
 
+#include <string>
+
 #include "model/chart_state.h"
-#include "model/load/load_chart_data.h"
 #include "win/windows_api.h"
 
 inline constexpr char kMainWindowClass[] = "Trendo1";
 // The menu resource of the window class (win/lumvo1.rc).
 constexpr int kMainMenuId = 101;
 
-// Everything the program holds while it runs: the chart, and what the loading at window
-// creation reported, kept until the start-up has shown it.
+// Everything the program holds while it runs: the chart, and the text of what the loading at
+// window creation reported, kept until the start-up has shown it.
 struct Program {
   ChartState chart;
-  LoadProblems loadProblems;
+  std::string loadReport;
 };
 
 // The program's one instance; all zero until the main window is created.

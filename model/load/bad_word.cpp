@@ -1,11 +1,11 @@
 #include "model/load/bad_word.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string>
+#include <array>
 
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
+#include "model/load/whitespace.h"
 
 namespace {
 
@@ -13,31 +13,9 @@ bool IsNumber(std::string_view word) {
   return ParseDecimalFloat(word).status == DecimalStatus::Ok;
 }
 
-// With a byte-order mark, or without one as the pattern of zero bytes that digits, signs and line
-// ends give in UTF-16: one zero byte after (little-endian) or before (big-endian) each.
-bool LooksLikeUtf16(std::string_view text) {
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    return true;
-  }
-  const std::size_t pairs = std::min<std::size_t>(text.size() / 2, 128);
-  std::size_t zeros[2] = {};
-  for (std::size_t i = 0; i < 2 * pairs; ++i) {
-    zeros[i % 2] += text[i] == '\0' ? 1 : 0;
-  }
-  const auto mostly = [pairs](std::size_t count) { return 2 * count > pairs; };
-  return (mostly(zeros[1]) && zeros[0] == 0) || (mostly(zeros[0]) && zeros[1] == 0);
-}
-
-// One comma, followed by a digit, where a point would make a number.
-bool HasDecimalComma(std::string_view word) {
-  const std::size_t comma = word.find(',');
-  if (std::count(word.begin(), word.end(), ',') != 1 || word.find('.') != word.npos ||
-      comma + 1 == word.size() || !std::isdigit(static_cast<unsigned char>(word[comma + 1]))) {
-    return false;
-  }
-  std::string withPoint(word);
-  withPoint[comma] = '.';
-  return ParseDecimalFloat(withPoint).status != DecimalStatus::NotANumber;
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
 }
 
 // Parts separated by ";" or ",", at least one of them a number.
@@ -67,25 +45,117 @@ std::size_t FirstWordOfNextLine(std::string_view text, std::size_t position) {
 bool StartsLikeANumber(std::string_view word) {
   std::size_t i = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
   i += i < word.size() && word[i] == '.' ? 1 : 0;
-  return i < word.size() && std::isdigit(static_cast<unsigned char>(word[i]));
+  return i < word.size() && word[i] >= '0' && word[i] <= '9';
 }
 
-// The first word of the file, on a line after which the next line starts with a number.
+// The file's first words, none of them like a number, on a line that a line starting with a
+// number follows: deleting that line takes no sample away.
 bool IsHeaderLine(std::string_view text, std::size_t position) {
   const std::size_t next = FirstWordOfNextLine(text, position);
-  return SkipSpace(text, 0) == position && next != std::string_view::npos &&
-         StartsLikeANumber(WordAt(text, next));
+  if (SkipSpace(text, 0) != position || next == std::string_view::npos ||
+      !StartsLikeANumber(WordAt(text, next))) {
+    return false;
+  }
+  for (std::size_t at = position; at < next; at = SkipSpace(text, at + WordAt(text, at).size())) {
+    if (StartsLikeANumber(WordAt(text, at))) {
+      return false;
+    }
+  }
+  return true;
 }
 
-BadWordKind KindOf(std::string_view text, std::size_t position, std::string_view word) {
-  if (LooksLikeUtf16(text)) {
-    return BadWordKind::Utf16;
+// Characters that show nothing, in UTF-8, and the two of them that Windows-1250 has, alone.
+struct InvisibleCharacter {
+  std::string_view bytes;
+  char32_t code;
+};
+constexpr std::array<InvisibleCharacter, 11> kInvisibleCharacters = {{
+    {"\xE2\x80\x8B", 0x200B},  // zero-width space
+    {"\xE2\x80\x8C", 0x200C},
+    {"\xE2\x80\x8D", 0x200D},
+    {"\xE2\x80\x8E", 0x200E},  // left-to-right mark
+    {"\xE2\x80\x8F", 0x200F},
+    {"\xE2\x81\xA0", 0x2060},  // word joiner
+    {"\xEF\xBB\xBF", 0xFEFF},  // a byte-order mark inside the text
+    {"\xC2\xA0", 0x00A0},      // no-break space
+    {"\xC2\xAD", 0x00AD},      // soft hyphen
+    {"\xA0", 0x00A0},
+    {"\xAD", 0x00AD},
+}};
+
+const InvisibleCharacter* InvisibleAt(std::string_view word, std::size_t i) {
+  for (const InvisibleCharacter& c : kInvisibleCharacters) {
+    if (word.substr(i).starts_with(c.bytes)) {
+      return &c;
+    }
+  }
+  return nullptr;
+}
+
+// A number once its invisible characters are taken out: the first of them, and where.
+bool DescribeInvisible(std::string_view word, BadWord& bad) {
+  std::string visible;
+  const InvisibleCharacter* first = nullptr;
+  for (std::size_t i = 0; i < word.size();) {
+    const InvisibleCharacter* invisible = InvisibleAt(word, i);
+    if (invisible == nullptr) {
+      visible += word[i++];
+      continue;
+    }
+    if (first == nullptr) {
+      first = invisible;
+      bad.offset = i;
+    }
+    i += invisible->bytes.size();
+  }
+  if (first == nullptr || ParseDecimalFloat(visible).status == DecimalStatus::NotANumber) {
+    return false;
+  }
+  bad.character = first->code;
+  bad.visible = std::move(visible);
+  return true;
+}
+
+// A run of zero bytes from `position`; with nothing but more of them and whitespace after it,
+// all of them up to the end.
+void DescribeNulBytes(std::string_view text, std::size_t position, BadWord& bad) {
+  const std::string_view rest = text.substr(position);
+  bad.toTheEnd =
+      std::all_of(rest.begin(), rest.end(), [](char c) { return c == '\0' || IsSpace(c); });
+  bad.count = bad.toTheEnd ? static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\0'))
+                           : std::min(rest.find_first_not_of('\0'), rest.size());
+}
+
+BadWordKind KindOf(std::string_view text, std::size_t position, BadWord& bad) {
+  const std::string_view word = WordAt(text, position);
+  bad.encoding = FileEncodingOf(text);
+  if (bad.encoding != FileEncoding::Text) {
+    return BadWordKind::NotText;
+  }
+  if (word.front() == '\0') {
+    DescribeNulBytes(text, position, bad);
+    return BadWordKind::NulBytes;
+  }
+  if (const auto control = std::find_if(word.begin(), word.end(), IsControl);
+      control != word.end()) {
+    bad.offset = static_cast<std::size_t>(control - word.begin());
+    return BadWordKind::ControlByte;
   }
   if (ParseDecimalFloat(word).status == DecimalStatus::OutOfRange) {
     return BadWordKind::OutOfRange;
   }
-  if (HasDecimalComma(word)) {
-    return BadWordKind::DecimalComma;
+  if (IsBlankGroupedTail(word)) {
+    if (const std::optional<std::size_t> start = BlankGroupedStart(text, position)) {
+      bad.written = BlankGroupedText(text, *start, position);
+      bad.number = NumberLike{NumberSpelling::Thousands, UngroupedNumber(bad.written), {}};
+      return BadWordKind::NumberLike;
+    }
+  }
+  if ((bad.number = ReadNumberLike(word))) {
+    return BadWordKind::NumberLike;
+  }
+  if (DescribeInvisible(word, bad)) {
+    return BadWordKind::Invisible;
   }
   if (HasColumns(word)) {
     return BadWordKind::Columns;
@@ -108,13 +178,14 @@ void CountFurtherBadWords(std::string_view text, std::size_t from, BadWord& bad)
 
 BadWord DescribeBadWord(std::string_view text, std::size_t position) {
   BadWord bad;
-  bad.word = WordAt(text, position);
+  bad.written = WordAt(text, position);
   bad.line = LineOf(text, position);
-  bad.kind = KindOf(text, position, bad.word);
+  bad.kind = KindOf(text, position, bad);
   if (bad.kind == BadWordKind::HeaderLine) {
     CountFurtherBadWords(text, FirstWordOfNextLine(text, position), bad);
-  } else if (bad.kind != BadWordKind::Utf16) {
-    CountFurtherBadWords(text, position + bad.word.size(), bad);
+  } else if (bad.kind != BadWordKind::NotText &&
+             !(bad.kind == BadWordKind::NulBytes && bad.toTheEnd)) {
+    CountFurtherBadWords(text, position + WordAt(text, position).size(), bad);
   }
   return bad;
 }

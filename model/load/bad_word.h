@@ -3,23 +3,42 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "model/load/file_encoding.h"
+#include "model/load/number_like.h"
+
 enum class BadWordKind {
-  Utf16,         // the file is UTF-16 text ("Unicode"), which the program does not read
-  HeaderLine,    // the file's first word, on a first line that numbers follow
-  Columns,       // numbers separated by ';' or ',', as a spreadsheet exports several columns
-  DecimalComma,  // a number written with a decimal comma
-  OutOfRange,    // a number beyond single precision
-  NotANumber,    // none of these
+  NotText,      // the whole file is not 8-bit text (see `encoding`)
+  NulBytes,     // a run of zero bytes, as a logger leaves when it loses power
+  ControlByte,  // a byte that is no character of text
+  Invisible,    // a number with a character in it that cannot be seen
+  NumberLike,   // a number written in a way the program does not read (see `number`)
+  OutOfRange,   // a number beyond single precision
+  HeaderLine,   // the file's first words, on a first line without numbers that numbers follow
+  Columns,      // numbers separated by ';' or ',', as a spreadsheet exports several columns
+  NotANumber,   // none of these
 };
 
 struct BadWord {
   BadWordKind kind = BadWordKind::NotANumber;
+  FileEncoding encoding = FileEncoding::Text;  // for NotText
   int line = 0;
-  std::string_view word;
+  // The word as written; for a number whose thousands are separated by blanks, all its groups.
+  std::string_view written;
+  std::optional<NumberLike> number;  // for NumberLike
+  // ControlByte, Invisible: where in the word the byte or the character stands.
+  std::size_t offset = 0;
+  // Invisible: which character, and the number that the word is without it.
+  char32_t character = 0;
+  std::string visible;
+  // NulBytes: how many, and whether nothing but them and whitespace follows.
+  std::size_t count = 0;
+  bool toTheEnd = false;
   // The words after it (after its line, for a header) that cannot be read as numbers either, and
-  // the line of the first of them. Not counted in UTF-16 text.
+  // the line of the first of them. Not counted where the text ends in zero bytes or is no text.
   int further = 0;
   int nextLine = 0;
 };

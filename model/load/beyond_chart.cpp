@@ -5,6 +5,7 @@
 
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
+#include "model/load/series_files.h"
 #include "model/value_axis.h"
 
 namespace {
@@ -30,20 +31,19 @@ BeyondChartSamples FindBeyondChart(const float* values, int count) {
   return found;
 }
 
-}  // namespace
-
-void ReportSeriesBeyondChart(const FileSeries& series, int count, FileBuffer& buffer,
+void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, FileBuffer& buffer,
                              LoadProblems& problems) {
-  if (!BeyondChart(series.min) && !BeyondChart(series.max)) {
+  if (!BeyondChart(chart.*series.min) && !BeyondChart(chart.*series.max)) {
     return;
   }
-  const BeyondChartSamples beyond = FindBeyondChart(series.values, count);
-  const DataFileText file = ReadDataFile(series.fileName, buffer);
+  const float* values = chart.*series.values;
+  const BeyondChartSamples beyond = FindBeyondChart(values, chart.sampleCount);
+  const DataFileText file = ReadDataFile(series.name, buffer);
   // Sample i is word i of the file: every word before the reading stopped was a number.
   const std::optional<std::size_t> at = FindWord(file.text, beyond.first);
-  problems.push_back(ValueBeyondChartMessage(
-      series.fileName, beyond.first + 1, series.values[beyond.first],
-      at ? LineOf(file.text, *at) : 0, at ? WordAt(file.text, *at) : "", beyond.further));
+  problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, values[beyond.first],
+                                             at ? LineOf(file.text, *at) : 0,
+                                             at ? WordAt(file.text, *at) : "", beyond.further));
 }
 
 void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems) {
@@ -53,4 +53,13 @@ void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems) {
   const BeyondChartSamples beyond = FindBeyondChart(chart.errorValues, chart.sampleCount);
   problems.push_back(ErrorBeyondChartMessage(beyond.first + 1, chart.timeValues[beyond.first],
                                              chart.errorValues[beyond.first], beyond.further));
+}
+
+}  // namespace
+
+void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
+  for (const SeriesFile& series : kSeriesFiles) {
+    ReportSeriesBeyondChart(series, chart, buffer, problems);
+  }
+  ReportErrorBeyondChart(chart, problems);
 }

@@ -5,20 +5,10 @@
 
 #include "model/chart_state.h"
 #include "model/load/data_file.h"
-#include "model/load/load_chart_data.h"
+#include "model/load/load_report.h"
 
-// One signal as read from its data file, with its extremes.
-struct FileSeries {
-  const char* fileName;
-  const float* values;
-  float min, max;
-};
-
-// Tells of the first of the `count` values beyond the axis, with its line and its text as the
-// file has it (the file is read again into `buffer` for that), and of how many more there are.
-void ReportSeriesBeyondChart(const FileSeries& series, int count, FileBuffer& buffer,
-                             LoadProblems& problems);
-
-// The same for the control error, whose values can lie beyond the axis, or beyond single
-// precision, even where setpoint and output do not; told by sample and time.
-void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems);
+// Tells, for each of the three files, of the first value beyond the axis, with its line and its
+// text as the file has it (the file is read again into `buffer` for that), and of how many more
+// there are; then the same for the control error, whose values can lie beyond the axis, or
+// beyond single precision, even where setpoint and output do not, told by sample and time.
+void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems);

@@ -5,11 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <system_error>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "model/load/decimal_float.h"
 #include "model/load/whitespace.h"
@@ -35,7 +32,8 @@ FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
   std::error_code error;
   const fs::file_type type = fs::status(fileName, error).type();
   if (type == fs::file_type::not_found) {
-    return FileAccess::Missing;
+    return fs::is_regular_file(std::string(fileName) + ".txt", error) ? FileAccess::HiddenExtension
+                                                                      : FileAccess::Missing;
   }
   if (type == fs::file_type::directory) {
     return FileAccess::Folder;
@@ -87,65 +85,32 @@ DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer) {
   return file;
 }
 
-namespace {
-
-#if defined(__SSE2__)
-// Sixteen bytes at a time, as a record's time file is counted before anything else can be done
-// with it. A space is ' ' or a byte at most 4 above '\t'; a word starts at a byte that is not a
-// space after one that is. Each byte lane of `starts` counts down by one at every start in its
-// place and is added up before 255 blocks could wrap it.
-std::size_t CountWordsInBlocks(const char* text, std::size_t blocks, bool& previousSpace) {
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i four = _mm_set1_epi8(4);
-  __m128i spaceBefore = _mm_cvtsi32_si128(previousSpace ? 0xFF : 0);  // in lane 0
-  std::size_t words = 0;
-  for (std::size_t block = 0; block < blocks;) {
-    const std::size_t stop = std::min(blocks, block + 255);
-    __m128i starts = _mm_setzero_si128();
-    for (; block < stop; ++block) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * block));
-      const __m128i fromTab = _mm_sub_epi8(bytes, tab);
-      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, four), fromTab);
-      const __m128i space = _mm_or_si128(_mm_cmpeq_epi8(bytes, blank), control);
-      const __m128i after = _mm_or_si128(_mm_slli_si128(space, 1), spaceBefore);
-      starts = _mm_sub_epi8(starts, _mm_andnot_si128(space, after));
-      spaceBefore = _mm_srli_si128(space, 15);
-    }
-    const __m128i sums = _mm_sad_epu8(starts, _mm_setzero_si128());
-    words += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-  }
-  previousSpace = _mm_cvtsi128_si32(spaceBefore) != 0;
-  return words;
-}
-#endif
-
-}  // namespace
-
-std::size_t CountWords(std::string_view text) {
-  // A word starts at every byte that is not a space and follows one (or the start).
-  std::size_t words = 0;
-  bool previousSpace = true;
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  words = CountWordsInBlocks(text.data(), text.size() / 16, previousSpace);
-  i = text.size() / 16 * 16;
-#endif
-  for (; i < text.size(); ++i) {
-    const bool space = IsSpace(text[i]);
-    words += static_cast<std::size_t>(previousSpace && !space);
-    previousSpace = space;
-  }
-  return words;
-}
-
 NumberScan ScanNumbers(std::string_view text, float* values, int limit) {
   NumberScan scan;
   const DecimalRun run = ReadDecimalFloats(text.data(), text.data() + text.size(), values, limit);
   scan.count = run.count;
+  scan.end = static_cast<std::size_t>(run.stop - text.data());
   if (run.status != DecimalStatus::Ok) {
-    scan.badWord = static_cast<std::size_t>(run.stop - text.data());
+    scan.badWord = scan.end;
   }
   return scan;
+}
+
+NumberScan CountNumbers(std::string_view text) {
+  // A small block of room, used again and again: the numbers are only counted.
+  float block[1024];
+  const char* const end = text.data() + text.size();
+  NumberScan scan;
+  for (const char* position = text.data();;) {
+    const DecimalRun run = ReadDecimalFloats(position, end, block, 1024);
+    scan.count += run.count;
+    position = run.stop;
+    if (run.status != DecimalStatus::Ok) {
+      scan.badWord = static_cast<std::size_t>(position - text.data());
+    }
+    if (run.count < 1024 || run.status != DecimalStatus::Ok) {
+      scan.end = static_cast<std::size_t>(position - text.data());
+      return scan;
+    }
+  }
 }

@@ -15,7 +15,10 @@ struct FileBuffer {
 // Whether a file could be read, and if not, why.
 enum class FileAccess {
   Read,
-  Missing,     // no file or folder of that name
+  Missing,  // no file or folder of that name
+  // no such file, but one of that name with ".txt" after it, as Explorer shows "czas.txt" when
+  // it hides the extension of "czas.txt.txt"
+  HiddenExtension,
   Folder,      // a folder of that name
   Unreadable,  // in use by another program, access denied, or not a plain file
   TooLarge,    // more bytes than the program's memory can hold
@@ -35,11 +38,10 @@ struct DataFileText {
 // read gives an empty text.
 DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer);
 
-// Counts the whitespace-separated words of a text.
-std::size_t CountWords(std::string_view text);
-
 struct NumberScan {
   int count = 0;  // numbers stored before the scan stopped
+  // Where it stopped: just after the last number read, or at the word that stopped it.
+  std::size_t end = 0;
   // Where the word that stopped the scan starts; npos when the text ran out or `limit` numbers
   // were read.
   std::size_t badWord = std::string_view::npos;
@@ -48,3 +50,7 @@ struct NumberScan {
 // Reads up to `limit` numbers into `values`, one per word. It stops at the end of the text, or
 // at the first word that is not a number or lies outside single precision.
 NumberScan ScanNumbers(std::string_view text, float* values, int limit);
+
+// The same without storing them: how many numbers the text holds before its first word that is
+// not a number, and where that word starts.
+NumberScan CountNumbers(std::string_view text);

@@ -1,6 +1,65 @@
 #include "model/load/file_text.h"
 
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/load/whitespace.h"
+
+namespace {
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time, as a record's time file is counted before anything else can be done
+// with it. A space is the blank or a byte from the first to the last control space; a word starts
+// at a byte that is not a space after one that is. Each byte lane of `starts` counts down by one at
+// every start in its place and is added up before 255 blocks could wrap it.
+std::size_t CountWordsInBlocks(const char* text, std::size_t blocks, bool& previousSpace) {
+  const __m128i blank = _mm_set1_epi8(kBlank);
+  const __m128i tab = _mm_set1_epi8(kFirstControlSpace);
+  const __m128i four = _mm_set1_epi8(kLastControlSpace - kFirstControlSpace);
+  __m128i spaceBefore = _mm_cvtsi32_si128(previousSpace ? 0xFF : 0);  // in lane 0
+  std::size_t words = 0;
+  for (std::size_t block = 0; block < blocks;) {
+    const std::size_t stop = std::min(blocks, block + 255);
+    __m128i starts = _mm_setzero_si128();
+    for (; block < stop; ++block) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * block));
+      const __m128i fromTab = _mm_sub_epi8(bytes, tab);
+      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(fromTab, four), fromTab);
+      const __m128i space = _mm_or_si128(_mm_cmpeq_epi8(bytes, blank), control);
+      const __m128i after = _mm_or_si128(_mm_slli_si128(space, 1), spaceBefore);
+      starts = _mm_sub_epi8(starts, _mm_andnot_si128(space, after));
+      spaceBefore = _mm_srli_si128(space, 15);
+    }
+    const __m128i sums = _mm_sad_epu8(starts, _mm_setzero_si128());
+    words += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+  previousSpace = _mm_cvtsi128_si32(spaceBefore) != 0;
+  return words;
+}
+#endif
+
+}  // namespace
+
+std::size_t CountWords(std::string_view text) {
+  // A word starts at every byte that is not a space and follows one (or the start).
+  std::size_t words = 0;
+  bool previousSpace = true;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  words = CountWordsInBlocks(text.data(), text.size() / 16, previousSpace);
+  i = text.size() / 16 * 16;
+#endif
+  for (; i < text.size(); ++i) {
+    const bool space = IsSpace(text[i]);
+    words += static_cast<std::size_t>(previousSpace && !space);
+    previousSpace = space;
+  }
+  return words;
+}
 
 int LineOf(std::string_view text, std::size_t position) {
   int line = 1;

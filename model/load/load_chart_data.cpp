@@ -4,17 +4,21 @@
 #include <climits>
 #include <cstdint>
 #include <new>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "model/load/bad_word.h"
 #include "model/load/beyond_chart.h"
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
+#include "model/load/sample_counts.h"
+#include "model/load/series_files.h"
+#include "model/load/time_base.h"
 #include "model/series_visibility.h"
 
 namespace {
-
-constexpr const char* kTimeFile = "czas.txt";
 
 // A record must leave the 32-bit program room to show it. Linked large-address-aware, the program
 // has 4 GiB of address space on 64-bit Windows; half a GiB of it is left to the program's code,
@@ -26,19 +30,6 @@ constexpr const char* kTimeFile = "czas.txt";
 constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
 constexpr std::uint64_t kPictureBytesPerSample = 3 * 4 * 10;
 constexpr std::uint64_t kRoomForTheRecord = std::uint64_t{7} << 29;  // 3.5 GiB
-
-struct SeriesFile {
-  const char* name;
-  float* ChartState::*values;
-  float ChartState::*min;
-  float ChartState::*max;
-};
-
-constexpr SeriesFile kSeriesFiles[] = {
-    {"w_zad.txt", &ChartState::setpointValues, &ChartState::setpointMin, &ChartState::setpointMax},
-    {"sterow.txt", &ChartState::controlValues, &ChartState::controlMin, &ChartState::controlMax},
-    {"wyj_obj.txt", &ChartState::outputValues, &ChartState::outputMin, &ChartState::outputMax},
-};
 
 // Not value-initialised: every element a reader can reach is written first, and zeroing a large
 // record would be one more pass over its memory.
@@ -67,17 +58,52 @@ bool AllocateRecord(ChartState& chart, int count) {
   return complete;
 }
 
-// Tells why a file could not be read, or what the word that stopped its scan is, or, when the
-// scan ran out of text, that a Ctrl-Z hid the rest of the file.
-void ReportFileText(const char* fileName, const DataFileText& file, const NumberScan& scan,
-                    bool ranOut, LoadProblems& problems) {
+// Tells why a file could not be read, or what the word that stopped its scan is; returns whether
+// there was such a problem.
+bool ReportFileProblem(const char* fileName, const DataFileText& file, const NumberScan& scan,
+                       LoadProblems& problems) {
   if (file.access != FileAccess::Read) {
     problems.push_back(FileAccessMessage(fileName, file.access));
   } else if (scan.badWord != std::string_view::npos) {
     problems.push_back(BadWordMessage(fileName, DescribeBadWord(file.text, scan.badWord)));
-  } else if (ranOut && file.textAfterEndMark) {
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// For a scan that ran out of text: that a Ctrl-Z hid the rest of the file.
+void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
+                            LoadProblems& problems) {
+  if (file.textAfterEndMark) {
     problems.push_back(EndMarkMessage(fileName, LineOf(file.text, file.text.size())));
   }
+}
+
+// Room for that many samples, when the address space and the memory have it.
+bool AllocateRecordFor(ChartState& chart, std::uint64_t samples) {
+  return RecordFitsAddressSpace(samples) &&
+         AllocateRecord(chart, std::max(1, static_cast<int>(samples)));
+}
+
+// Allocates the record with room for as many samples as the time file has words, at least one.
+// Where words that are not numbers make that too many, room for the numbers before the first of
+// them and for that word, which the reading of the times then tells of. Nothing when the numbers
+// themselves do not fit, and then a record of one sample.
+std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view timeText,
+                                          LoadProblems& problems) {
+  const std::uint64_t words = CountWords(timeText);
+  if (AllocateRecordFor(chart, words)) {
+    return static_cast<int>(words);
+  }
+  const NumberScan numbers = CountNumbers(timeText);
+  const std::uint64_t room = static_cast<std::uint64_t>(numbers.count) + 1;
+  if (numbers.badWord != std::string_view::npos && AllocateRecordFor(chart, room)) {
+    return static_cast<int>(room);
+  }
+  problems.push_back(RecordTooLargeMessage(static_cast<std::uint64_t>(numbers.count)));
+  AllocateRecord(chart, 1);
+  return std::nullopt;
 }
 
 // What the time file gave: its numbers, and room for as many samples as it has words.
@@ -86,42 +112,48 @@ struct TimeFileRead {
   int words = 0;
 };
 
-// Reads the time file, sizes the record by its words and stores its numbers.
-TimeFileRead ReadTimes(ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
-  const DataFileText file = ReadDataFile(kTimeFile, buffer);
-  const std::uint64_t words = CountWords(file.text);
-  if (!RecordFitsAddressSpace(words) ||
-      !AllocateRecord(chart, std::max(1, static_cast<int>(words)))) {
-    problems.push_back(RecordTooLargeMessage(words));
-    AllocateRecord(chart, 1);
-    return {};
-  }
-  const int room = static_cast<int>(words);
-  const NumberScan scan = ScanNumbers(file.text, chart.timeValues, room);
+// Stores the numbers of the time file, as many as it has words.
+TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadProblems& problems) {
+  const NumberScan scan = ScanNumbers(file.text, times, words);
   // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
   // text's own count of words.
-  ReportFileText(kTimeFile, file, scan, true, problems);
-  if (file.access == FileAccess::Read && scan.count == 0 &&
-      scan.badWord == std::string_view::npos) {
-    problems.push_back(NoNumbersMessage(kTimeFile));
+  if (!ReportFileProblem(kTimeFile, file, scan, problems)) {
+    ReportTextAfterEndMark(kTimeFile, file, problems);
+    if (scan.count == 0) {
+      problems.push_back(NoNumbersMessage(kTimeFile));
+    }
   }
-  return {scan.count, room};
+  return {scan.count, words};
 }
 
-// Reads one of the other three files; returns how many numbers it read. It reads as far as the
-// time file has words, not only numbers: where a word of the time file cut the record short, a
-// problem of this file in that part is told as well, so that one box tells of all. The record
-// still ends at the time file's last number.
-int ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
-               FileBuffer& buffer, LoadProblems& problems) {
+// What one of the other three files gave: its numbers, and whether they are fewer than the time
+// file's while nothing else is wrong with it.
+struct SeriesRead {
+  int numbers = 0;
+  bool fewer = false;
+};
+
+// Reads one of the other three files. It reads as far as the time file has words, not only
+// numbers: where a word of the time file cut the record short, a problem of this file in that part
+// is told as well, so that one box tells of all. The record still ends at the time file's last
+// number.
+SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
+                      FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
-  ReportFileText(series.name, file, scan, scan.count < times.words, problems);
-  if (file.access == FileAccess::Read && scan.badWord == std::string_view::npos &&
-      scan.count < times.numbers) {
-    problems.push_back(FewerNumbersMessage(series.name, scan.count, times.numbers));
+  if (ReportFileProblem(series.name, file, scan, problems)) {
+    return {.numbers = scan.count};
   }
-  return scan.count;
+  if (scan.count < times.words) {
+    ReportTextAfterEndMark(series.name, file, problems);
+  } else if (SkipSpace(file.text, scan.end) < file.text.size()) {
+    ReportExtraNumbers(series.name, file.text, times.numbers, problems);
+  }
+  if (SkipSpace(file.text, 0) == file.text.size()) {
+    problems.push_back(NoNumbersMessage(series.name));
+    return {.numbers = 0};
+  }
+  return {.numbers = scan.count, .fewer = scan.count < times.numbers};
 }
 
 // The least and the greatest value of a series so far. Strict comparisons, so that the first of
@@ -173,15 +205,6 @@ void SetFirstView(ChartState& chart) {
   SetFullView(chart);
 }
 
-void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
-  for (const SeriesFile& series : kSeriesFiles) {
-    const FileSeries read = {series.name, chart.*series.values, chart.*series.min,
-                             chart.*series.max};
-    ReportSeriesBeyondChart(read, chart.sampleCount, buffer, problems);
-  }
-  ReportErrorBeyondChart(chart, problems);
-}
-
 }  // namespace
 
 bool RecordFitsAddressSpace(std::uint64_t samples) {
@@ -190,15 +213,25 @@ bool RecordFitsAddressSpace(std::uint64_t samples) {
          samples * (kArrayBytesPerSample + kPictureBytesPerSample) <= kRoomForTheRecord;
 }
 
-LoadProblems LoadChartData(ChartState& chart) {
-  LoadProblems problems;
+LoadReport LoadChartData(ChartState& chart) {
+  LoadReport report;
+  LoadProblems& problems = report.problems;
   FileBuffer buffer;
-  const TimeFileRead times = ReadTimes(chart, buffer, problems);
+  const DataFileText timeFile = ReadDataFile(kTimeFile, buffer);
+  const std::optional<int> room = AllocateRecordForTimes(chart, timeFile.text, problems);
+  const TimeFileRead times =
+      room ? ReadTimes(chart.timeValues, timeFile, *room, problems) : TimeFileRead{};
   int samples = times.numbers;
   // Every file is looked at, so that one box tells of all the files that are missing.
+  std::vector<ShortFile> shortFiles;
   for (const SeriesFile& series : kSeriesFiles) {
-    samples = std::min(samples, ReadSeries(series, chart.*series.values, times, buffer, problems));
+    const SeriesRead read = ReadSeries(series, chart.*series.values, times, buffer, problems);
+    samples = std::min(samples, read.numbers);
+    if (read.fewer) {
+      shortFiles.push_back({series.name, read.numbers});
+    }
   }
+  const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, problems);
   // Not one complete sample: the record is one sample of zeros, which draws no curve.
   const bool anySample = samples > 0;
   if (!anySample) {
@@ -208,13 +241,17 @@ LoadProblems LoadChartData(ChartState& chart) {
   }
   chart.sampleCount = samples;
   DeriveErrorAndExtremes(chart);
+  // Times out of order are then what that fault makes of them.
+  if (!timeFileMiscounted) {
+    ReportTimeBase(chart, buffer, problems);
+  }
   ReportValuesBeyondChart(chart, buffer, problems);
   SetFirstView(chart);
   if (!problems.empty()) {
-    problems.push_back(anySample ? SamplesShownMessage(samples) : NoSampleMessage());
-    problems.push_back(WhatToDoMessage());
+    report.samplesShown = anySample ? SamplesShownMessage(samples) : NoSampleMessage();
+    report.whatToDo = WhatToDoMessage();
   }
-  return problems;
+  return report;
 }
 
 void ReleaseChartData(ChartState& chart) {

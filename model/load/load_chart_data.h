@@ -2,22 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "model/chart_state.h"
-
-// What went wrong while loading, one Windows-1250 line per problem, ready to be shown to the
-// user, then how many samples the chart shows and what to do; empty when nothing did. At most
-// two lines per file, one per curve with values beyond the chart and the two closing lines: 14
-// short lines, one box of a readable length whatever the files hold.
-using LoadProblems = std::vector<std::string>;
+#include "model/load/load_report.h"
 
 // Reads "czas.txt", "w_zad.txt", "sterow.txt" and "wyj_obj.txt" from the current folder, derives
 // the control error and the extremes, and sets up the first view. The record ends at the last
 // sample for which all four files gave a number; when none can be read it is one sample of zeros.
-// Either way the chart is usable afterwards.
-LoadProblems LoadChartData(ChartState& chart);
+// Either way the chart is usable afterwards. The report holds at most two problems per file, two
+// of the time base and one per curve with values beyond the chart: 14 short lines and the two
+// closing ones, one box of a readable length whatever the files hold.
+LoadReport LoadChartData(ChartState& chart);
 
 // Whether a record of that many samples, with the pictures that show it, fits the address space
 // of the 32-bit program.

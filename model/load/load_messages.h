@@ -17,6 +17,11 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad);
 // A Ctrl-Z on `line` with text after it.
 std::string EndMarkMessage(const char* fileName, int line);
 std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers);
+// A file whose every line holds `perLine` numbers, the first of them `firstLine`, where the
+// other files (or the time file, for a value file) hold one.
+std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine);
+// A number whose thousands a blank separates, read as two or more numbers.
+std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written);
 std::string NoNumbersMessage(const char* fileName);
 std::string RecordTooLargeMessage(std::uint64_t samples);
 // The value of sample `sample` (from 1) beyond the chart's value axis, written as `written` on
@@ -27,6 +32,21 @@ std::string ValueBeyondChartMessage(const char* fileName, int sample, float valu
 // The control error of sample `sample` (from 1) beyond the chart's value axis or beyond single
 // precision (infinite), and how many more samples' errors are.
 std::string ErrorBeyondChartMessage(int sample, float time, float error, int further);
+// A time of the time file, as the report names it: its line and its text, or, where the file
+// changed since it was read (line 0), its sample (from 1) and value.
+struct TimePlace {
+  int line;
+  std::string_view written;
+  int sample;
+  float value;
+};
+// The first time that is less than the one before it.
+std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before);
+// All times equal, from the first to the last.
+std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last);
+// Times whose span the time axis cannot hold: beyond single precision, or too short for its
+// scale.
+std::string TimeSpanMessage(const TimePlace& first, const TimePlace& last, bool tooLong);
 // The closing lines when there were problems: how many samples the chart shows, or that it
 // shows none; then what to do.
 std::string SamplesShownMessage(int samples);

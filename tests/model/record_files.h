@@ -52,7 +52,7 @@ class RecordFilesTest : public ::testing::Test {
     WriteFile("wyj_obj.txt", Lines(output));
   }
 
-  LoadProblems Load() { return LoadChartData(chart); }
+  LoadReport Load() { return LoadChartData(chart); }
 
   ChartState chart{};
 

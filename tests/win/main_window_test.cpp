@@ -151,16 +151,16 @@ class LoadProblemsTest : public MainWindowTest {
 
 TEST_F(LoadProblemsTest, AreShownInOneWarningOverTheChart) {
   const CaughtMessageBox box = ExpectOneBox(
-      "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
       "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
       "sprzed tego miejsca.\n\n"
+      "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
       "Liczba próbek na wykresie: 2.\n"
       "Popraw pliki danych i uruchom program ponownie.",
       "Lumvo1");
   EXPECT_TRUE(box.ownerVisible) << "the warning came before the window was shown";
   EXPECT_EQ(box.icon, LoadIconA(nullptr, IDI_WARNING));
   EXPECT_EQ(Chart().sampleCount, 2);
-  EXPECT_TRUE(TheProgram().loadProblems.empty());
+  EXPECT_TRUE(TheProgram().loadReport.empty());
 }
 
 // The file is held open by another program that shares it with nobody.

@@ -20,12 +20,25 @@ class LoadChartDataTest : public RecordFilesTest {
     }
   }
 
-  std::vector<std::string> LoadProblemsAsUtf8() {
-    std::vector<std::string> texts;
-    for (const std::string& problem : Load()) {
-      texts.push_back(Utf8FromWindows1250(problem));
+  // Loads the files as they are now into a fresh state, the record before released.
+  LoadReport Reload() {
+    ReleaseChartData(chart);
+    chart = ChartState{};
+    return Load();
+  }
+
+  // The problems, then the two closing lines when there are any.
+  std::vector<std::string> LoadReportAsUtf8() {
+    const LoadReport report = Reload();
+    std::vector<std::string> lines;
+    for (const std::string& problem : report.problems) {
+      lines.push_back(Utf8FromWindows1250(problem));
     }
-    return texts;
+    if (!report.problems.empty()) {
+      lines.push_back(Utf8FromWindows1250(report.samplesShown));
+      lines.push_back(Utf8FromWindows1250(report.whatToDo));
+    }
+    return lines;
   }
 
   std::vector<float> Times() const {
@@ -50,15 +63,15 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
       {"0\n0.1\n0.2\n\x1A\r\n\x1A", {0, 0.1f, 0.2f}},
       // A lone CR ends a line as well.
       {"0\r0.1\r0.2\r", {0, 0.1f, 0.2f}},
-      {"+1.5e2 .5 -3. 2E+4", {150, 0.5f, -3, 20000}},
-      {"1e-50 -1e-50 1e-45", {0, -0.0f, 1e-45f}},
+      // Times may stay equal from one sample to the next.
+      {"0\n0\n0.1\n0.1\n", {0, 0, 0.1f, 0.1f}},
+      {"-3. .5 +1.5e2 2E+4", {-3, 0.5f, 150, 20000}},
+      {"1e-50 -1e-50 1e-45 1", {0, -0.0f, 1e-45f, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    ReleaseChartData(chart);
-    chart = ChartState{};
     WriteAll(c.text);
-    EXPECT_TRUE(Load().empty());
+    EXPECT_TRUE(Reload().problems.empty());
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(std::signbit(chart.timeValues[1]), std::signbit(c.times[1]));
   }
@@ -67,7 +80,7 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
 TEST_F(LoadChartDataTest, SetsUpTheFirstView) {
   WriteRecord({0.5f, 1, 1.5f, 2, 2.5f, 3}, {0, 1, 1, 1, 0.5f, 0}, {-50, 80, 0, 0, 0, 0},
               {-0.2f, 0.4f, 1.3f, 1, 0.5f, 0});
-  ASSERT_TRUE(Load().empty());
+  ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.sampleCount, 6);
   EXPECT_EQ(chart.firstIndex, 0);
   EXPECT_EQ(chart.lastIndex, 5);
@@ -91,7 +104,7 @@ TEST_F(LoadChartDataTest, SetsUpTheFirstView) {
 
 TEST_F(LoadChartDataTest, ErrorExtremesAreThoseOfThePerSampleDifferences) {
   WriteRecord({0, 1}, {1, 2}, {0, 0}, {1, 2});
-  ASSERT_TRUE(Load().empty());
+  ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.errorValues[0], 0.0f);
   EXPECT_EQ(chart.errorValues[1], 0.0f);
   EXPECT_EQ(chart.errorMin, 0.0f);
@@ -100,14 +113,12 @@ TEST_F(LoadChartDataTest, ErrorExtremesAreThoseOfThePerSampleDifferences) {
 
 TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
   for (const auto& [samples, step] : {std::pair{11, 2}, {6, 1}, {5, 0}, {1, 0}}) {
-    ReleaseChartData(chart);
-    chart = ChartState{};
     std::string text;
     for (int i = 0; i < samples; ++i) {
       text += std::to_string(i) + "\n";
     }
     WriteAll(text);
-    ASSERT_TRUE(Load().empty());
+    ASSERT_TRUE(Reload().problems.empty());
     EXPECT_EQ(chart.labelIndexStep, step) << samples;
   }
 }
@@ -115,9 +126,21 @@ TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
 TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
   WriteAll("0\n1\n");
   WriteFile("w_zad.txt", "3\n4\n5\n6\nnot read\n");
-  ASSERT_TRUE(Load().empty());
+  ASSERT_TRUE(Load().problems.empty());
   EXPECT_EQ(chart.sampleCount, 2);
   EXPECT_EQ(chart.setpointMax, 4.0f);
+}
+
+// Extra numbers in another mix of lines than the time file's are no columns, and a group after a
+// blank without a leading zero no thousands: a well-formed record gets no report.
+TEST_F(LoadChartDataTest, ExtraNumbersInAnyMixAreNoProblem) {
+  WriteAll("0\n1\n2\n3\n");
+  WriteFile("w_zad.txt", "0 1\n2 3\n4\n5 6 7\n");
+  WriteFile("sterow.txt", "0 1\n2 3\n");
+  WriteFile("wyj_obj.txt", "1 250.5\n2 500\n3\n4\n5\n");
+  EXPECT_TRUE(Load().problems.empty());
+  EXPECT_EQ(chart.sampleCount, 4);
+  EXPECT_EQ(chart.outputMax, 500.0f);
 }
 
 // A file of the record that replaces the good one: its text, or no file, or a folder of that name.
@@ -172,8 +195,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"czas.txt\", wiersz 4: \"end\" nie jest liczbą. Wykres obejmuje tylko liczby sprzed "
         "tego miejsca.",
         "Liczba próbek na wykresie: 3.", kToDo}},
-      // The user's own text as written, in UTF-8 or in Windows-1250; control characters are
-      // replaced, a long word shortened.
+      // The user's own text as written, in UTF-8 or in Windows-1250; a character the code page
+      // lacks is replaced, a long word shortened.
       {{{"w_zad.txt", "0 1 zażółć\n"}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Wykres obejmuje tylko liczby "
@@ -184,19 +207,196 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Wykres obejmuje tylko liczby "
         "sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
-      {{{"w_zad.txt",
-         "1 2 3 4\xC4\x85\x01"
-         "56789012345678901234567890\n"}},
+      {{{"w_zad.txt", "1 2 3 4ą日56789012345678901234567890\n"}},
        {0, 0.5f, 1},
        {"Plik \"w_zad.txt\", wiersz 1: \"4ą?567890123456789012345...\" nie jest liczbą. Wykres "
         "obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 3.", kToDo}},
-      // No decimal-point hint where no comma stands in a number.
+      // A byte that is no character of text is described, not shown.
+      {{{"w_zad.txt", "1 2 3 4ą\x01x\n"}},
+       {0, 0.5f, 1},
+       {"Plik \"w_zad.txt\", wiersz 1: po \"4ą\" stoi bajt 0x01, który nie jest znakiem tekstu: "
+        "plik jest uszkodzony albo nie jest plikiem tekstowym. Wykres obejmuje tylko liczby sprzed "
+        "tego miejsca.",
+        "Liczba próbek na wykresie: 3.", kToDo}},
+      // What C runtimes write for infinity and not-a-number, named so; the sample is not to be
+      // deleted from one file alone.
       {{{"wyj_obj.txt", "0\ninf\n"}},
        {0},
-       {"Plik \"wyj_obj.txt\", wiersz 2: \"inf\" nie jest liczbą. Wykres obejmuje tylko liczby "
-        "sprzed tego miejsca.",
+       {"Plik \"wyj_obj.txt\", wiersz 2: \"inf\" to nieskończoność: tak biblioteka C zapisuje "
+        "wynik "
+        "przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech "
+        "plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
+      {{{"w_zad.txt", "0\n0.5\n-1.#IND\n1.5\n"}, {"sterow.txt", "0\n0.5\n1\n-nan(ind)\n"}},
+       {0, 0.5f},
+       {"Plik \"w_zad.txt\", wiersz 3: \"-1.#IND\" to wartość nieokreślona (NaN): tak biblioteka "
+        "C zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę "
+        "próbkę ze wszystkich czterech plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Plik \"sterow.txt\", wiersz 4: \"-nan(ind)\" to wartość nieokreślona (NaN): tak "
+        "biblioteka C zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę "
+        "albo usuń tę próbkę ze wszystkich czterech plików. Wykres obejmuje tylko liczby sprzed "
+        "tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      // On the first line, before numbers: a sample, not a header.
+      {{{"w_zad.txt", "NaN\n0.5\n1\n1.5\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 1: \"NaN\" to wartość nieokreślona (NaN): tak biblioteka C "
+        "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę "
+        "próbkę ze wszystkich czterech plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        kNone, kToDo}},
+      // Numbers with something after them, named so, also on the first line.
+      {{{"w_zad.txt", "2.0V\n1.0V\n1.0V\n1.0V\n"}, {"sterow.txt", "0\n40%\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 1: \"2.0V\" to liczba z jednostką \"V\": zapisz samą liczbę "
+        "(2.0). Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie można "
+        "odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
+        "Plik \"sterow.txt\", wiersz 2: \"40%\" to liczba ze znakiem procentu: zapisz samą liczbę "
+        "(40). Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        kNone, kToDo}},
+      {{{"czas.txt", "12:00:00.000\n12:00:00.500\n12:00:01.000\n12:00:01.500\n"}},
+       {0},
+       {"Plik \"czas.txt\", wiersz 1: \"12:00:00.000\" to godzina, a nie liczba: zapisz czas jako "
+        "liczbę sekund. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których "
+        "nie można odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
+        kNone, kToDo}},
+      {{{"wyj_obj.txt", "0.000000D+00\n5.000000D-01\n"}},
+       {0},
+       {"Plik \"wyj_obj.txt\", wiersz 1: \"0.000000D+00\" to liczba z wykładnikiem po literze D "
+        "(zapis Fortranu): zapisz go po literze E (0.000000E+00). Wykres obejmuje tylko liczby "
+        "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 1, pierwsze "
+        "z nich w wierszu 2.",
+        kNone, kToDo}},
+      // Thousands separated by a comma, by a no-break space, by a blank before a decimal comma.
+      {{{"w_zad.txt", "0\n1,000.5\n"}, {"sterow.txt", "0\n1\u00A0000,5\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 2: \"1,000.5\" to liczba z separatorem tysięcy: zapisz ją bez "
+        "niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Plik \"sterow.txt\", wiersz 2: \"1\u00A0000,5\" to liczba z separatorem tysięcy: zapisz "
+        "ją bez niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego "
+        "miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      {{{"wyj_obj.txt", "0\n1 000,5\n"}},
+       {0, 0.5f},
+       {"Plik \"wyj_obj.txt\", wiersz 2: \"1 000,5\" to liczba z separatorem tysięcy: zapisz ją "
+        "bez niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego "
+        "miejsca, a część przed odstępem odczytano jako osobną liczbę.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      // A blank between thousands before a decimal point gives two numbers and no bad word.
+      {{{"w_zad.txt", "0\n1 000.5\n1\n1.5\n"}},
+       {0, 0.5f, 1, 1.5f},
+       {"Plik \"w_zad.txt\", wiersz 2: \"1 000.5\" to chyba jedna liczba z odstępem między "
+        "tysiącami, a program czyta ją jako kilka liczb: zapisz ją bez odstępu (1000.5). Od tego "
+        "miejsca próbki tego pliku są przesunięte.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      // In the time file: the times it goes back to are not told apart.
+      {{{"czas.txt", "0\n0.5\n1 000.5\n1001\n"}},
+       {0, 0.5f, 1, 0.5f},
+       {"Plik \"czas.txt\", wiersz 3: \"1 000.5\" to chyba jedna liczba z odstępem między "
+        "tysiącami, a program czyta ją jako kilka liczb: zapisz ją bez odstępu (1000.5). Od tego "
+        "miejsca próbki tego pliku są przesunięte.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      // Columns of a spreadsheet in one file: that file is named, not the others.
+      {{{"w_zad.txt", "0\t1\n0.5\t1\n1\t1\n1.5\t1\n"}},
+       {0, 0.5f, 1, 1.5f},
+       {"Plik \"w_zad.txt\", wiersz 1: \"0 1\" - w każdym wierszu tego pliku są 2 liczby, a w "
+        "pliku \"czas.txt\" jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę tego "
+        "przebiegu. Wykres bierze te liczby po kolei jako kolejne próbki.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      {{{"czas.txt", "0;1\n0.5;1\n1;1\n1.5;1\n"}},
+       {0},
+       {"Plik \"czas.txt\", wiersz 1: \"0;1\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
+        "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje tylko "
+        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+        "pierwsze z nich w wierszu 2.",
+        kNone, kToDo}},
+      {{{"czas.txt", "0 5\n0.5 5\n1 5\n1.5 5\n2 5\n"},
+        {"w_zad.txt", "0\n1\n1\n1\n1\n"},
+        {"sterow.txt", "0\n0\n0\n0\n0\n"},
+        {"wyj_obj.txt", "0\n0\n0\n0\n0\n"}},
+       {0, 5, 0.5f, 5, 1},
+       {"Plik \"czas.txt\", wiersz 1: \"0 5\" - w każdym wierszu tego pliku są 2 liczby, a w "
+        "pozostałych plikach jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. "
+        "Wykres bierze te liczby po kolei jako kolejne próbki.",
+        "Liczba próbek na wykresie: 5.", kToDo}},
+      // The time base: times that go back, all equal, a span beyond the axis.
+      {{{"czas.txt", "0\n0.5\n0.1\n1.5\n"}},
+       {0, 0.5f, 0.1f, 1.5f},
+       {"Plik \"czas.txt\", wiersz 3: czas \"0.1\" jest mniejszy niż poprzedni, \"0.5\" (wiersz "
+        "2), a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu "
+        "działa błędnie. Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na "
+        "dwa, we wszystkich czterech plikach.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      {{{"czas.txt", "0\n1e-46\n2e-46\n3e-46\n"}},
+       {0, 0, 0, 0},
+       {"Plik \"czas.txt\": wszystkie czasy, od \"0\" (wiersz 1) do \"3e-46\" (wiersz 4), mają w "
+        "programie tę samą wartość 0, więc oś czasu ma zerową długość. Zapisz czas w jednostce, w "
+        "której kolejne próbki się różnią (np. w mikrosekundach).",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      {{{"czas.txt", "0\n1e-40\n2e-40\n3e-40\n"}},
+       {0, 1e-40f, 2e-40f, 3e-40f},
+       {"Plik \"czas.txt\": czasy od \"0\" (wiersz 1) do \"3e-40\" (wiersz 4) obejmują przedział "
+        "krótszy, niż oś czasu może pokazać: zapisz czas w innej jednostce.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      {{{"czas.txt", "-3e38\n0\n1\n3e38\n"}},
+       {-3e38f, 0, 1, 3e38f},
+       {"Plik \"czas.txt\": czasy od \"-3e38\" (wiersz 1) do \"3e38\" (wiersz 4) obejmują "
+        "przedział dłuższy niż zakres liczb programu (około 3.4e38): zapisz czas w innej "
+        "jednostce.",
+        "Liczba próbek na wykresie: 4.", kToDo}},
+      // Bytes that cannot be shown, described.
+      {{{"w_zad.txt", "0\n0.5\n"s + std::string(100, '\0')},
+        {"sterow.txt", "0\n0.5\n\0\0\0\n1.5\n"s}},
+       {0, 0.5f},
+       {"Plik \"w_zad.txt\", wiersz 3: od tego miejsca do końca plik zawiera same bajty zerowe "
+        "(NUL, 100 B), jakie zostawia rejestrator po zaniku zasilania: usuń je. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        "Plik \"sterow.txt\", wiersz 3: stoją tu bajty zerowe (NUL, 3 B), które nie są tekstem: "
+        "plik jest uszkodzony, usuń je. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
+      {{{"sterow.txt", "0\n\u200B0.5\n1\n1.5\n"}},
+       {0},
+       {"Plik \"sterow.txt\", wiersz 2: przed liczbą 0.5 stoi niewidoczny znak (U+200B), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      {{{"czas.txt", "PK\x03\x04\x14\0\x06\0"s}},
+       {0},
+       {"Plik \"czas.txt\" jest skoroszytem arkusza kalkulacyjnego (XLSX lub ODS), a nie tekstem: "
+        "zapisz kolumnę tego przebiegu jako tekst w pliku o tej nazwie.",
+        kNone, kToDo}},
+      {{{"sterow.txt", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s}},
+       {0},
+       {"Plik \"sterow.txt\" jest skoroszytem arkusza kalkulacyjnego (XLS), a nie tekstem: zapisz "
+        "kolumnę tego przebiegu jako tekst w pliku o tej nazwie.",
+        kNone, kToDo}},
+      // UTF-32, little-endian with a byte-order mark and big-endian without.
+      {{{"w_zad.txt",
+         "\0\0\0"
+         "0\0\0\0\n\0\0\0"
+         "1\0\0\0\n"s}},
+       {0},
+       {"Plik \"w_zad.txt\" jest zapisany w kodowaniu UTF-32, którego program nie czyta: zapisz "
+        "go jako tekst ANSI lub UTF-8.",
+        kNone, kToDo}},
+      {{{"wyj_obj.txt",
+         "\xFF\xFE\0\0"
+         "0\0\0\0\n\0\0\0"s}},
+       {0},
+       {"Plik \"wyj_obj.txt\" jest zapisany w kodowaniu UTF-32, którego program nie czyta: zapisz "
+        "go jako tekst ANSI lub UTF-8.",
+        kNone, kToDo}},
+      // Every empty file is named; a name with a hidden ".txt" is pointed out.
+      {{{"czas.txt", ""}, {"w_zad.txt", "\n"}, {"sterow.txt", ""}, {"wyj_obj.txt", " "}},
+       {0},
+       {"Plik \"czas.txt\" nie zawiera żadnej liczby.",
+        "Plik \"w_zad.txt\" nie zawiera żadnej liczby.",
+        "Plik \"sterow.txt\" nie zawiera żadnej liczby.",
+        "Plik \"wyj_obj.txt\" nie zawiera żadnej liczby.", kNone, kToDo}},
+      {{{"czas.txt", "", BrokenFile::Missing}, {"czas.txt.txt", "0\n"}},
+       {0},
+       {"Brak pliku \"czas.txt\" w bieżącym folderze, jest za to \"czas.txt.txt\": Eksplorator "
+        "Windows ukrywa rozszerzenia, zmień nazwę tego pliku na \"czas.txt\".",
+        kNone, kToDo}},
       {{{"czas.txt", "czas [s]\n0\n0.5\n1\n1.5\n"}},
        {0},
        {"Plik \"czas.txt\", wiersz 1: \"czas\" nie jest liczbą: to chyba nagłówek, usuń ten "
@@ -284,8 +484,6 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report.front());
-    ReleaseChartData(chart);
-    chart = ChartState{};
     WriteAll("0\n0.5\n1\n1.5\n");
     for (const BrokenFile& file : c.files) {
       std::filesystem::remove(file.name);
@@ -295,7 +493,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         std::filesystem::create_directory(file.name);
       }
     }
-    EXPECT_EQ(LoadProblemsAsUtf8(), c.report);
+    EXPECT_EQ(LoadReportAsUtf8(), c.report);
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(chart.lastIndex, chart.sampleCount - 1);
     EXPECT_GT(chart.valueRange, 0.0f);
@@ -303,6 +501,25 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       std::filesystem::remove(file.name);
     }
   }
+}
+
+// More words than the program could hold samples, but few numbers: the first word that is not
+// one is the fault, not the size.
+TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
+  std::string junk;
+  for (int i = 0; i < 21849398; ++i) {
+    junk += "x\n";
+  }
+  WriteAll("0\n0.5\n1\n");
+  WriteFile("czas.txt", "0\n0.5\n1\n" + junk);
+  EXPECT_EQ(
+      LoadReportAsUtf8(),
+      (std::vector<std::string>{
+          "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
+          "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
+          "21849397, pierwsze z nich w wierszu 5.",
+          "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
+  EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
 }
 
 TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
@@ -314,7 +531,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
       "Nie odczytano żadnej próbki: wykres jest pusty.",
       "Popraw pliki danych i uruchom program ponownie.",
   };
-  EXPECT_EQ(LoadProblemsAsUtf8(), expected);
+  EXPECT_EQ(LoadReportAsUtf8(), expected);
   EXPECT_EQ(chart.sampleCount, 1);
   for (const float* values : {chart.timeValues, chart.setpointValues, chart.controlValues,
                               chart.outputValues, chart.errorValues}) {
@@ -328,7 +545,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
 // An error series that overflows single precision still gets a finite window when shown.
 TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   WriteRecord({0, 1}, {3e38f, 0}, {0, 0}, {-3e38f, 0});
-  ASSERT_EQ(Load().size(), 5u);  // both values and the error beyond the chart, then the close
+  ASSERT_EQ(Load().problems.size(), 3u);  // both values and the error beyond the chart
   EXPECT_EQ(chart.errorMax, std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isfinite(chart.valueRange));
 }

@@ -1,0 +1,16 @@
+// Data files that are not 8-bit text: saved as "Unicode" text, or as a spreadsheet's workbook.
+#pragma once
+
+#include <string_view>
+
+enum class FileEncoding {
+  Text,         // 8-bit text (ANSI or UTF-8), which the program reads
+  Utf16,        // UTF-16 ("Unicode") text
+  Utf32,        // UTF-32 text
+  ZipWorkbook,  // a ZIP archive: an XLSX or ODS workbook
+  OldWorkbook,  // an OLE compound file: an XLS workbook of old Excel
+};
+
+// Told by the file's first bytes: a byte-order mark or a signature, or else the pattern of zero
+// bytes that digits, signs and line ends give in UTF-16 or UTF-32.
+FileEncoding FileEncodingOf(std::string_view text);

@@ -1,0 +1,304 @@
+#include "model/load/number_like.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/load/decimal_float.h"
+#include "model/load/file_text.h"
+#include "model/load/whitespace.h"
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::size_t CountDigits(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  while (i < text.size() && IsDigit(text[i])) {
+    ++i;
+  }
+  return i - from;
+}
+
+std::size_t SignLength(std::string_view word) {
+  return !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
+}
+
+std::string Lowercase(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) {
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return lower;
+}
+
+// The C runtimes' words: "inf", "infinity", "nan", "nan(...)" (glibc, MinGW, the Universal CRT),
+// and "1.#INF", "1.#QNAN", "1.#SNAN", "1.#IND" with any digits after them (the old Microsoft
+// runtime).
+std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
+  const std::string lower = Lowercase(word.substr(SignLength(word)));
+  std::string_view rest = lower;
+  if (rest == "inf" || rest == "infinity") {
+    return NumberSpelling::Infinity;
+  }
+  if (rest == "nan" || (rest.starts_with("nan(") && rest.ends_with(")"))) {
+    return NumberSpelling::NaN;
+  }
+  const std::size_t digits = CountDigits(rest, 0);
+  if (digits == 0 || rest.substr(digits, 2) != ".#") {
+    return std::nullopt;
+  }
+  rest.remove_prefix(digits + 2);
+  while (!rest.empty() && IsDigit(rest.back())) {
+    rest.remove_suffix(1);
+  }
+  if (rest == "inf") {
+    return NumberSpelling::Infinity;
+  }
+  if (rest == "qnan" || rest == "snan" || rest == "ind") {
+    return NumberSpelling::NaN;
+  }
+  return std::nullopt;
+}
+
+// "12:00", "12:00:00", "12:00:00.000" (or with a decimal comma).
+bool IsClockTime(std::string_view word) {
+  const std::size_t hours = CountDigits(word, 0);
+  if (hours < 1 || hours > 2) {
+    return false;
+  }
+  std::size_t i = hours;
+  for (int field = 0; field < 2 && i < word.size() && word[i] == ':'; ++field) {
+    if (CountDigits(word, i + 1) != 2) {
+      return false;
+    }
+    i += 3;
+  }
+  if (i == hours) {
+    return false;
+  }
+  if (i < word.size() && (word[i] == '.' || word[i] == ',') && CountDigits(word, i + 1) > 0) {
+    i += 1 + CountDigits(word, i + 1);
+  }
+  return i == word.size();
+}
+
+// The length of the number that starts the word: a sign, digits with a point, then an exponent
+// only when digits follow its mark. 0 when the word does not start with a number.
+std::size_t NumberPrefixLength(std::string_view word) {
+  std::size_t i = SignLength(word);
+  const std::size_t whole = CountDigits(word, i);
+  i += whole;
+  std::size_t fraction = 0;
+  if (i < word.size() && word[i] == '.') {
+    fraction = CountDigits(word, i + 1);
+    i += 1 + fraction;
+  }
+  if (whole + fraction == 0) {
+    return 0;
+  }
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    const std::size_t sign = SignLength(word.substr(i + 1));
+    const std::size_t exponent = CountDigits(word, i + 1 + sign);
+    i += exponent > 0 ? 1 + sign + exponent : 0;
+  }
+  return i;
+}
+
+// "2.000000D+00": a mantissa without an exponent, "D" or "d", a signed exponent.
+std::optional<std::string> FortranExponentNumber(std::string_view word) {
+  const std::size_t mantissa = NumberPrefixLength(word);
+  if (mantissa == 0 || mantissa == word.size() ||
+      (word[mantissa] != 'D' && word[mantissa] != 'd') ||
+      word.substr(0, mantissa).find_first_of("eE") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::size_t sign = SignLength(word.substr(mantissa + 1));
+  if (CountDigits(word, mantissa + 1 + sign) + sign + mantissa + 1 != word.size()) {
+    return std::nullopt;
+  }
+  std::string number(word);
+  number[mantissa] = 'E';
+  return number;
+}
+
+// The separators of thousands: a comma, a point, an apostrophe, a no-break space in Windows-1250
+// or UTF-8, a narrow no-break space in UTF-8.
+constexpr std::array<std::string_view, 6> kThousandsSeparators = {
+    ",", ".", "'", "\xA0", "\xC2\xA0", "\xE2\x80\xAF"};
+
+std::optional<std::string_view> SeparatorAt(std::string_view word, std::size_t i) {
+  for (std::string_view separator : kThousandsSeparators) {
+    if (word.substr(i).starts_with(separator)) {
+      return separator;
+    }
+  }
+  return std::nullopt;
+}
+
+// "1,000.5", "1.000,5", "1,000,000", "1 000,5" with a no-break space. A single group after a comma
+// and nothing else ("1,000") reads as a decimal comma instead.
+std::optional<std::string> ThousandsNumber(std::string_view word) {
+  const std::size_t sign = SignLength(word);
+  const std::size_t lead = CountDigits(word, sign);
+  if (lead < 1 || lead > 3) {
+    return std::nullopt;
+  }
+  std::string number(word.substr(0, sign + lead));
+  std::size_t i = sign + lead;
+  const std::optional<std::string_view> separator = SeparatorAt(word, i);
+  int groups = 0;
+  while (separator && word.substr(i).starts_with(*separator) &&
+         CountDigits(word, i + separator->size()) == 3) {
+    number += word.substr(i + separator->size(), 3);
+    i += separator->size() + 3;
+    ++groups;
+  }
+  if (groups == 0) {
+    return std::nullopt;
+  }
+  const bool decimals = i < word.size() && (word[i] == '.' || word[i] == ',') &&
+                        word[i] != (*separator)[0] && CountDigits(word, i + 1) > 0;
+  if (decimals) {
+    number += '.';
+    number += word.substr(i + 1, CountDigits(word, i + 1));
+    i += 1 + CountDigits(word, i + 1);
+  }
+  if (i != word.size() || (groups == 1 && !decimals && *separator == ",")) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// One comma, followed by a digit, where a point would make a number.
+std::optional<std::string> DecimalCommaNumber(std::string_view word) {
+  const std::size_t comma = word.find(',');
+  if (std::count(word.begin(), word.end(), ',') != 1 || word.find('.') != word.npos ||
+      comma + 1 == word.size() || !IsDigit(word[comma + 1])) {
+    return std::nullopt;
+  }
+  std::string withPoint(word);
+  withPoint[comma] = '.';
+  if (ParseDecimalFloat(withPoint).status == DecimalStatus::NotANumber) {
+    return std::nullopt;
+  }
+  return withPoint;
+}
+
+// A number, then a letter, a percent sign or a character beyond ASCII (a degree sign, a "µ"),
+// and no digits or separators of columns after that.
+std::optional<NumberLike> NumberWithUnit(std::string_view word) {
+  const std::size_t number = NumberPrefixLength(word);
+  if (number == 0 || number == word.size()) {
+    return std::nullopt;
+  }
+  const std::string_view unit = word.substr(number);
+  const char first = unit[0];
+  const bool unitLike =
+      IsAsciiLetter(first) || first == '%' || static_cast<unsigned char>(first) >= 0x80;
+  if (!unitLike || first == 'e' || first == 'E' ||
+      std::any_of(unit.begin(), unit.end(),
+                  [](char c) { return IsDigit(c) || c == ';' || c == ','; })) {
+    return std::nullopt;
+  }
+  return NumberLike{NumberSpelling::Unit, std::string(word.substr(0, number)), unit};
+}
+
+bool IsDigitsWithSign(std::string_view word, std::size_t most) {
+  const std::size_t sign = SignLength(word);
+  const std::size_t digits = CountDigits(word, sign);
+  return digits >= 1 && digits <= most && sign + digits == word.size();
+}
+
+// The start of the word that ends just before `position`, when a single blank on the same line
+// separates the two.
+std::optional<std::size_t> WordBeforeBlank(std::string_view text, std::size_t position) {
+  if (position < 2 || text[position - 1] != ' ' || IsSpace(text[position - 2])) {
+    return std::nullopt;
+  }
+  std::size_t start = position - 1;
+  while (start > 0 && !IsSpace(text[start - 1])) {
+    --start;
+  }
+  return start;
+}
+
+}  // namespace
+
+std::optional<NumberLike> ReadNumberLike(std::string_view word) {
+  if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
+    return NumberLike{*spelling, {}, {}};
+  }
+  if (IsClockTime(word)) {
+    return NumberLike{NumberSpelling::ClockTime, {}, {}};
+  }
+  if (std::optional<std::string> number = FortranExponentNumber(word)) {
+    return NumberLike{NumberSpelling::FortranExponent, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = ThousandsNumber(word)) {
+    return NumberLike{NumberSpelling::Thousands, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = DecimalCommaNumber(word)) {
+    return NumberLike{NumberSpelling::DecimalComma, std::move(*number), {}};
+  }
+  return NumberWithUnit(word);
+}
+
+bool IsBlankGroupedTail(std::string_view word) {
+  if (CountDigits(word, 0) < 3 || word[0] != '0' || (word.size() > 3 && IsDigit(word[3]))) {
+    return false;
+  }
+  if (word.size() == 3) {
+    return true;
+  }
+  return (word[3] == '.' || word[3] == ',') && CountDigits(word, 4) > 0 &&
+         4 + CountDigits(word, 4) == word.size();
+}
+
+std::optional<std::size_t> BlankGroupedStart(std::string_view text, std::size_t position) {
+  std::optional<std::size_t> start;
+  // Back over the groups of three before it, to the first of the number's words.
+  for (std::optional<std::size_t> before = WordBeforeBlank(text, position); before;
+       before = WordBeforeBlank(text, *before)) {
+    const std::string_view word = WordAt(text, *before);
+    if (!IsDigitsWithSign(word, 3)) {
+      break;
+    }
+    start = before;
+    if (word.size() != 3 || SignLength(word) > 0) {
+      break;
+    }
+  }
+  return start;
+}
+
+std::string_view BlankGroupedText(std::string_view text, std::size_t start, std::size_t group) {
+  std::size_t end = group + WordAt(text, group).size();
+  while (end + 1 < text.size() && text[end] == ' ' && text[end - 1] >= '0' &&
+         text[end - 1] <= '9') {
+    const std::string_view next = WordAt(text, end + 1);
+    const std::size_t digits = CountDigits(next, 0);
+    const bool decimals = digits == 3 && next.size() > 4 && (next[3] == '.' || next[3] == ',') &&
+                          4 + CountDigits(next, 4) == next.size();
+    if (digits != 3 || (next.size() != 3 && !decimals)) {
+      break;
+    }
+    end += 1 + next.size();
+  }
+  return text.substr(start, end - start);
+}
+
+std::string UngroupedNumber(std::string_view written) {
+  std::string number;
+  for (char c : written) {
+    if (c != ' ') {
+      number += c == ',' ? '.' : c;
+    }
+  }
+  return number;
+}

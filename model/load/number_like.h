@@ -1,0 +1,46 @@
+// Words that hold a number written in a way the program does not read: with a unit, a percent
+// sign, a thousands separator, a decimal comma or a Fortran exponent, as a clock time, or as one
+// of the words the C runtimes write for infinity and not-a-number.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class NumberSpelling {
+  Infinity,         // "inf", "1.#INF": a computation that overflowed
+  NaN,              // "NaN", "-nan(ind)", "1.#QNAN", "-1.#IND": a failed computation or no reading
+  ClockTime,        // "12:00:00.000"
+  FortranExponent,  // "2.000000D+00"
+  Thousands,        // "1,000.5", "1 000,5" with a no-break space
+  DecimalComma,     // "1,5"
+  Unit,             // "2.0V", "0.0s", "40%": a number with something after it
+};
+
+struct NumberLike {
+  NumberSpelling spelling;
+  // The number as the program reads it, where there is one; for a unit, the number before it.
+  std::string number;
+  std::string_view unit;  // what follows the number, for a unit
+};
+
+// What the word is, if it is a number written in one of those ways.
+std::optional<NumberLike> ReadNumberLike(std::string_view word);
+
+// Whether `word` is the rest of a number whose thousands are separated by a blank, as in the
+// "000.5" of "1 000.5": three digits, further groups of three, then a decimal part. With a
+// leading zero only, so that a line of several numbers such as "1 250.5" is never taken for one.
+bool IsBlankGroupedTail(std::string_view word);
+
+// The start of the first group of such a number, when the word at `position` of `text` is its
+// rest: one blank before it, and before that, on the same line, a word of one to three digits.
+std::optional<std::size_t> BlankGroupedStart(std::string_view text, std::size_t position);
+
+// The whole of such a number as written, from `start` over the group at `group` and any groups of
+// three digits after it.
+std::string_view BlankGroupedText(std::string_view text, std::size_t start, std::size_t group);
+
+// The number that such a text means, as the program reads numbers: without the blanks, with a
+// decimal point.
+std::string UngroupedNumber(std::string_view written);

@@ -1,0 +1,58 @@
+#include "model/load/sample_counts.h"
+
+#include <algorithm>
+
+#include "model/load/file_layout.h"
+#include "model/load/file_text.h"
+#include "model/load/load_messages.h"
+#include "model/load/series_files.h"
+
+namespace {
+
+// Tells of a blank between thousands in the file; returns whether there was one.
+bool ReportBlankGrouped(const char* fileName, std::string_view text, LoadProblems& problems) {
+  const std::optional<BlankGrouped> grouped = FindBlankGroupedNumber(text);
+  if (grouped) {
+    problems.push_back(
+        BlankGroupedMessage(fileName, LineOf(text, grouped->start), grouped->written));
+  }
+  return grouped.has_value();
+}
+
+}  // namespace
+
+void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNumbers,
+                        LoadProblems& problems) {
+  if (timeNumbers == 0) {
+    return;
+  }
+  const LineLayout layout = ColumnsOf(text);
+  if (layout.wordsPerLine >= 2 && layout.lines >= timeNumbers) {
+    problems.push_back(ColumnsMessage(fileName, FirstLineWords(text), layout.wordsPerLine));
+    return;
+  }
+  ReportBlankGrouped(fileName, text, problems);
+}
+
+bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers, FileBuffer& buffer,
+                      LoadProblems& problems) {
+  if (shortFiles.empty()) {
+    return false;
+  }
+  const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
+  const LineLayout layout = ColumnsOf(text);
+  const bool oneNumberALine =
+      std::any_of(shortFiles.begin(), shortFiles.end(),
+                  [&layout](const ShortFile& file) { return file.numbers == layout.lines; });
+  if (layout.wordsPerLine >= 2 && oneNumberALine) {
+    problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(text), layout.wordsPerLine));
+    return true;
+  }
+  if (ReportBlankGrouped(kTimeFile, text, problems)) {
+    return true;
+  }
+  for (const ShortFile& file : shortFiles) {
+    problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers));
+  }
+  return false;
+}

@@ -1,0 +1,27 @@
+// Whether the four files hold the same number of samples, and when not, why: a spreadsheet's
+// columns saved in one file, numbers whose thousands a blank separates, or a file that is short.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/load/data_file.h"
+#include "model/load/load_report.h"
+
+// A value file that holds numbers beyond those the record needs, with its text: told when every
+// line of it holds the same number of them, at least two, on as many lines as the time file has
+// numbers, or when a blank separates the thousands of one of them. Other extra numbers are fine.
+void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNumbers,
+                        LoadProblems& problems);
+
+// A value file with fewer numbers than the time file, and how many it holds.
+struct ShortFile {
+  const char* fileName;
+  int numbers;
+};
+
+// Tells of the time file when columns or thousands separated by a blank give it more numbers than
+// the others (the time file is read again into `buffer` for that), and returns true; otherwise
+// tells of each short file.
+bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers, FileBuffer& buffer,
+                      LoadProblems& problems);

@@ -1,0 +1,109 @@
+#include "model/load/number_like.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The spellings of numbers that the program does not read, and the number each one means.
+TEST(NumberLike, NamesTheWayANumberIsWritten) {
+  using enum NumberSpelling;
+  const struct {
+    std::string word;
+    std::optional<NumberSpelling> spelling;
+    std::string number;
+    std::string unit;
+  } cases[] = {
+      {"inf", Infinity, "", ""},
+      {"-Infinity", Infinity, "", ""},
+      {"1.#INF", Infinity, "", ""},
+      {"-1.#INF00", Infinity, "", ""},
+      {"NaN", NaN, "", ""},
+      {"-nan(ind)", NaN, "", ""},
+      {"nan(snan)", NaN, "", ""},
+      {"1.#QNAN", NaN, "", ""},
+      {"-1.#IND", NaN, "", ""},
+      {"1.#SNAN0", NaN, "", ""},
+      {"12:00:00.000", ClockTime, "", ""},
+      {"9:30", ClockTime, "", ""},
+      {"7:05:09,25", ClockTime, "", ""},
+      {"2.000000D+00", FortranExponent, "2.000000E+00", ""},
+      {"-5d-3", FortranExponent, "-5E-3", ""},
+      {"1,000.5", Thousands, "1000.5", ""},
+      {"1.000,5", Thousands, "1000.5", ""},
+      {"-1,000,000", Thousands, "-1000000", ""},
+      {"1'000.25", Thousands, "1000.25", ""},
+      {"1\xA0"
+       "000,5",
+       Thousands, "1000.5", ""},  // no-break space, Windows-1250
+      {"12\xC2\xA0"
+       "345",
+       Thousands, "12345", ""},  // and in UTF-8
+      {"1\xE2\x80\xAF"
+       "000\xE2\x80\xAF"
+       "000",
+       Thousands, "1000000", ""},            // narrow, in UTF-8
+      {"1,000", DecimalComma, "1.000", ""},  // one group after a comma: a decimal comma
+      {"-0,5", DecimalComma, "-0.5", ""},
+      {"2.0V", Unit, "2.0", "V"},
+      {"40%", Unit, "40", "%"},
+      {"0.0s", Unit, "0.0", "s"},
+      {"25\xC2\xB0"
+       "C",
+       Unit, "25",
+       "\xC2\xB0"
+       "C"},
+      {"1.5e3Hz", Unit, "1.5e3", "Hz"},
+      // Not a number written another way.
+      {"abc", std::nullopt, "", ""},
+      {"1.5e", std::nullopt, "", ""},
+      {"1,5,3", std::nullopt, "", ""},
+      {"0;1,5", std::nullopt, "", ""},
+      {"12:5", std::nullopt, "", ""},
+      {"1.#", std::nullopt, "", ""},
+      {"5m3", std::nullopt, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::optional<NumberLike> read = ReadNumberLike(c.word);
+    ASSERT_EQ(read.has_value(), c.spelling.has_value());
+    if (read) {
+      EXPECT_EQ(read->spelling, *c.spelling);
+      EXPECT_EQ(read->number, c.number);
+      EXPECT_EQ(read->unit, c.unit);
+    }
+  }
+}
+
+// "1 000.5" reads as two numbers; a group after a blank is taken for the rest of one number only
+// where it starts with a zero, so that lines of several numbers stay as they are.
+TEST(NumberLike, FindsThousandsSeparatedByABlank) {
+  const struct {
+    std::string text;
+    std::size_t rest;
+    std::optional<std::string> written;
+  } cases[] = {
+      {"0\n1 000.5\n", 4, "1 000.5"},  {"-12 000,25", 4, "-12 000,25"},
+      {"1 000 000\n", 2, "1 000 000"}, {"1 250 075.5", 6, "1 250 075.5"},
+      {"1  000.5", 3, std::nullopt},  // two blanks
+      {"1\n000.5", 2, std::nullopt},  // another line
+      {"1.5 000", 4, std::nullopt},   // a fraction before it
+      {"1000 000", 5, std::nullopt},  // four digits before it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<std::size_t> start = BlankGroupedStart(c.text, c.rest);
+    ASSERT_EQ(start.has_value(), c.written.has_value());
+    if (start) {
+      EXPECT_EQ(BlankGroupedText(c.text, *start, c.rest), *c.written);
+    }
+  }
+  EXPECT_TRUE(IsBlankGroupedTail("000.5"));
+  EXPECT_TRUE(IsBlankGroupedTail("075"));
+  EXPECT_FALSE(IsBlankGroupedTail("250.5"));
+  EXPECT_FALSE(IsBlankGroupedTail("0005"));
+  EXPECT_EQ(UngroupedNumber("-12 000,25"), "-12000.25");
+}
+
+}  // namespace
