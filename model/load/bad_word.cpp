@@ -151,11 +151,17 @@ BadWordKind KindOf(std::string_view text, std::size_t position, BadWord& bad) {
       return BadWordKind::NumberLike;
     }
   }
-  if ((bad.number = ReadNumberLike(word))) {
+  // A number followed by a character that cannot be seen, a zero-width space say, has no unit.
+  bad.number = ReadNumberLike(word);
+  if (bad.number && bad.number->spelling != NumberSpelling::Unit) {
     return BadWordKind::NumberLike;
   }
   if (DescribeInvisible(word, bad)) {
+    bad.number.reset();
     return BadWordKind::Invisible;
+  }
+  if (bad.number) {
+    return BadWordKind::NumberLike;
   }
   if (HasColumns(word)) {
     return BadWordKind::Columns;

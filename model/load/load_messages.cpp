@@ -126,9 +126,10 @@ std::string WhatTheBytesAre(const BadWord& bad) {
 
 std::string WhereTheInvisibleIs(const BadWord& bad) {
   const std::string number = OffendingText(bad.visible);
-  const std::string where = bad.offset == 0                        ? "przed liczb\xB9 " + number
-                            : bad.offset + 3 >= bad.written.size() ? "po liczbie " + number
-                                                                   : "w liczbie " + number;
+  // After the number when all of it stands before the first such character.
+  const std::string where = bad.offset == 0                    ? "przed liczb\xB9 " + number
+                            : bad.offset >= bad.visible.size() ? "po liczbie " + number
+                                                               : "w liczbie " + number;
   return where + " stoi niewidoczny znak (U+" + Hexadecimal(bad.character, 4) +
          "), kt\xF3rego program nie czyta: usu\xF1 go.";
 }

@@ -359,6 +359,22 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"sterow.txt\", wiersz 2: przed liczbą 0.5 stoi niewidoczny znak (U+200B), którego "
         "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
+      // After a number or inside it, and a no-break space of Windows-1250: not taken for a unit.
+      {{{"sterow.txt", "0\n0.5\u200B\n1\n1.5\n"},
+        {"wyj_obj.txt",
+         "0\n1.\xA0"
+         "5\n"}},
+       {0},
+       {"Plik \"sterow.txt\", wiersz 2: po liczbie 0.5 stoi niewidoczny znak (U+200B), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Plik \"wyj_obj.txt\", wiersz 2: w liczbie 1.5 stoi niewidoczny znak (U+00A0), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      {{{"w_zad.txt", "0\n0.5\xA0\n1\n1.5\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 2: po liczbie 0.5 stoi niewidoczny znak (U+00A0), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"czas.txt", "PK\x03\x04\x14\0\x06\0"s}},
        {0},
        {"Plik \"czas.txt\" jest skoroszytem arkusza kalkulacyjnego (XLSX lub ODS), a nie tekstem: "
