@@ -268,12 +268,17 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "z nich w wierszu 2.",
         kNone, kToDo}},
       // Thousands separated by a comma, by a no-break space, by a blank before a decimal comma.
-      {{{"w_zad.txt", "0\n1,000.5\n"}, {"sterow.txt", "0\n1\u00A0000,5\n"}},
+      {{{"w_zad.txt", "0\n1,000.5\n"},
+        {"sterow.txt", "0\n1\u00A0000,5\n"},
+        {"wyj_obj.txt", "0\n-2\u202F500\n"}},
        {0},
        {"Plik \"w_zad.txt\", wiersz 2: \"1,000.5\" to liczba z separatorem tysięcy: zapisz ją bez "
         "niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Plik \"sterow.txt\", wiersz 2: \"1\u00A0000,5\" to liczba z separatorem tysięcy: zapisz "
         "ją bez niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego "
+        "miejsca.",
+        "Plik \"wyj_obj.txt\", wiersz 2: \"-2\u00A0500\" to liczba z separatorem tysięcy: zapisz "
+        "ją bez niego, z kropką dziesiętną (-2500). Wykres obejmuje tylko liczby sprzed tego "
         "miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"wyj_obj.txt", "0\n1 000,5\n"}},
