@@ -83,6 +83,11 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
              " to warto\x9C\xE6 nieokre\x9Clona (NaN): tak biblioteka C zapisuje wynik "
              "nieudanego obliczenia albo brak odczytu." +
              kPutANumberThere;
+    case NumberSpelling::DashForMinus:
+      return word +
+             " to liczba ze znakiem podobnym do minusa (z edytora tekstu), kt\xF3rego program "
+             "nie czyta: wpisz zwyk\xB3y minus (" +
+             OffendingText(number.number) + ").";
     case NumberSpelling::ClockTime:
       return word + " to godzina, a nie liczba: zapisz czas jako liczb\xEA sekund.";
     case NumberSpelling::FortranExponent:

@@ -66,6 +66,27 @@ std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
   return std::nullopt;
 }
 
+// What editors and word processors put where a minus should be: the minus sign, the en and the
+// em dash, in UTF-8 and, for the dashes, in Windows-1250.
+constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93", "\xE2\x80\x94",
+                                                     "\x96", "\x97"};
+
+// The number with "-" in place of such a dash, when an unsigned number follows it.
+std::optional<std::string> DashedNumber(std::string_view word) {
+  for (std::string_view dash : kDashes) {
+    const std::string_view rest = word.substr(std::min(dash.size(), word.size()));
+    if (word.starts_with(dash) && SignLength(rest) == 0 &&
+        ParseDecimalFloat(rest).status == DecimalStatus::Ok) {
+      // Built by appending: GCC 12 warns wrongly (-Wrestrict) of a one-letter literal plus a
+      // string.
+      std::string number(1, '-');
+      number += rest;
+      return number;
+    }
+  }
+  return std::nullopt;
+}
+
 // "12:00", "12:00:00", "12:00:00.000" (or with a decimal comma).
 bool IsClockTime(std::string_view word) {
   const std::size_t hours = CountDigits(word, 0);
@@ -233,6 +254,9 @@ std::optional<std::size_t> WordBeforeBlank(std::string_view text, std::size_t po
 std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
+  }
+  if (std::optional<std::string> number = DashedNumber(word)) {
+    return NumberLike{NumberSpelling::DashForMinus, std::move(*number), {}};
   }
   if (IsClockTime(word)) {
     return NumberLike{NumberSpelling::ClockTime, {}, {}};

@@ -254,6 +254,19 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Plik \"sterow.txt\", wiersz 2: \"40%\" to liczba ze znakiem procentu: zapisz samą liczbę "
         "(40). Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
+      // A dash from an editor for the minus: the minus sign in UTF-8, an en dash of Windows-1250.
+      {{{"sterow.txt", "0\n\u22120.5\n1\n1.5\n"},
+        {"wyj_obj.txt",
+         "0\n0.5\n\x96"
+         "1\n1.5\n"}},
+       {0},
+       {"Plik \"sterow.txt\", wiersz 2: \"?0.5\" to liczba ze znakiem podobnym do minusa (z "
+        "edytora tekstu), którego program nie czyta: wpisz zwykły minus (-0.5). Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        "Plik \"wyj_obj.txt\", wiersz 3: \"–1\" to liczba ze znakiem podobnym do minusa (z "
+        "edytora tekstu), którego program nie czyta: wpisz zwykły minus (-1). Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"czas.txt", "12:00:00.000\n12:00:00.500\n12:00:01.000\n12:00:01.500\n"}},
        {0},
        {"Plik \"czas.txt\", wiersz 1: \"12:00:00.000\" to godzina, a nie liczba: zapisz czas jako "
