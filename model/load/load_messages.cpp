@@ -239,7 +239,8 @@ std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbe
          ") ni\xBF plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ").";
 }
 
-std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine) {
+std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
+                           BesideColumns beside) {
   const bool timeFile = std::string_view(fileName) == kTimeFile;
   // Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest in the
   // genitive.
@@ -250,9 +251,11 @@ std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int
   return FileAndLine(fileName, 1) + Quoted(OffendingText(firstLine)) +
          " - w ka\xBF"
          "dym wierszu tego pliku " +
-         numbers + ", a w " +
-         (timeFile ? std::string("pozosta\xB3ych plikach") : "pliku " + Quoted(kTimeFile)) +
-         " jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " +
+         numbers +
+         (beside == BesideColumns::ColumnsToo ? std::string()
+          : timeFile                          ? std::string(", a w pozosta\xB3ych plikach jedna")
+                                              : ", a w pliku " + Quoted(kTimeFile) + " jedna") +
+         ": to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " +
          (timeFile ? "czasu" : "tego przebiegu") +
          ". Wykres bierze te liczby po kolei jako kolejne pr\xF3"
          "bki.";

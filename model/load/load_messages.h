@@ -17,9 +17,14 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad);
 // A Ctrl-Z on `line` with text after it.
 std::string EndMarkMessage(const char* fileName, int line);
 std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers);
-// A file whose every line holds `perLine` numbers, the first of them `firstLine`, where the
-// other files (or the time file, for a value file) hold one.
-std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine);
+// What the other files of a record hold, beside one that holds columns.
+enum class BesideColumns {
+  OneNumberALine,  // the other files, or the time file for a value file
+  ColumnsToo,      // the time file holds columns as well, or every file does
+};
+// A file whose every line holds `perLine` numbers, the first of them `firstLine`.
+std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
+                           BesideColumns beside);
 // A number whose thousands a blank separates, read as two or more numbers.
 std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written);
 std::string NoNumbersMessage(const char* fileName);

@@ -337,6 +337,31 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "pozostałych plikach jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. "
         "Wykres bierze te liczby po kolei jako kolejne próbki.",
         "Liczba próbek na wykresie: 5.", kToDo}},
+      // Columns in the time file and others, the same count in all: the time column rises, the
+      // times as read go back; each file that holds columns is named, a line of numbers is not.
+      {{{"czas.txt", "1\t0\n2\t0.5\n3\t1\n4\t1.5\n"},
+        {"w_zad.txt", "0\t0\n0.5\t1\n1\t1\n1.5\t1\n"},
+        {"sterow.txt", "0 0.5 1 1.5 2 2.5 3 3.5\n"},
+        {"wyj_obj.txt", "0\n1\n2\n3\n4\n5\n6\n7\n"}},
+       {1, 0, 2, 0.5f, 3, 1, 4, 1.5f},
+       {"Plik \"czas.txt\", wiersz 1: \"1 0\" - w każdym wierszu tego pliku są 2 liczby: to "
+        "kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. Wykres bierze te liczby po kolei "
+        "jako kolejne próbki.",
+        "Plik \"w_zad.txt\", wiersz 1: \"0 0\" - w każdym wierszu tego pliku są 2 liczby: to "
+        "kolumny arkusza. Zapisz w tym pliku tylko kolumnę tego przebiegu. Wykres bierze te liczby "
+        "po kolei jako kolejne próbki.",
+        "Liczba próbek na wykresie: 8.", kToDo}},
+      // Two times a line that start again from 0: a restart, not columns.
+      {{{"czas.txt", "0 0.5\n1 1.5\n0 0.5\n1 1.5\n"},
+        {"w_zad.txt", "0 1 1 1 1 1 1 1\n"},
+        {"sterow.txt", "0 1 1 1 1 1 1 1\n"},
+        {"wyj_obj.txt", "0 1 1 1 1 1 1 1\n"}},
+       {0, 0.5f, 1, 1.5f, 0, 0.5f, 1, 1.5f},
+       {"Plik \"czas.txt\", wiersz 3: czas \"0\" jest mniejszy niż poprzedni, \"1.5\" (wiersz "
+        "2), a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu "
+        "działa błędnie. Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na "
+        "dwa, we wszystkich czterech plikach.",
+        "Liczba próbek na wykresie: 8.", kToDo}},
       // The time base: times that go back, all equal, a span beyond the axis.
       {{{"czas.txt", "0\n0.5\n0.1\n1.5\n"}},
        {0, 0.5f, 0.1f, 1.5f},
