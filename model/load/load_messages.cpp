@@ -219,7 +219,12 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad) {
   text += bad.written.find(' ') == std::string_view::npos
               ? "."
               : ", a cz\xEA\x9C\xE6 przed odst\xEApem odczytano jako osobn\xB9 liczb\xEA.";
-  if (bad.further > 0) {
+  if (bad.further == 1) {
+    text +=
+        " Jeszcze jedno s\xB3owo, kt\xF3rego nie mo\xBFna odczyta\xE6 jako liczby, stoi w "
+        "wierszu " +
+        std::to_string(bad.nextLine) + ".";
+  } else if (bad.further > 1) {
     text += " Dalszych s\xB3\xF3w, kt\xF3rych nie mo\xBFna odczyta\xE6 jako liczby: " +
             std::to_string(bad.further) + ", pierwsze z nich w wierszu " +
             std::to_string(bad.nextLine) + ".";

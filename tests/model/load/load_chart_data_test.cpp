@@ -277,8 +277,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {0},
        {"Plik \"wyj_obj.txt\", wiersz 1: \"0.000000D+00\" to liczba z wykładnikiem po literze D "
         "(zapis Fortranu): zapisz go po literze E (0.000000E+00). Wykres obejmuje tylko liczby "
-        "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 1, pierwsze "
-        "z nich w wierszu 2.",
+        "sprzed tego miejsca. Jeszcze jedno słowo, którego nie można odczytać jako liczby, stoi "
+        "w wierszu 2.",
         kNone, kToDo}},
       // Thousands separated by a comma, by a no-break space, by a blank before a decimal comma.
       {{{"w_zad.txt", "0\n1,000.5\n"},
