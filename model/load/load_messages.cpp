@@ -62,6 +62,13 @@ constexpr char kPutANumberThere[] =
     " Wpisz tu liczb\xEA albo usu\xF1 t\xEA pr\xF3"
     "bk\xEA ze wszystkich czterech plik\xF3w.";
 
+// Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest above one in
+// the genitive: "2 liczby", "5 liczb", "22 liczby".
+bool CountsInNominative(std::uint64_t count) {
+  const std::uint64_t ones = count % 10, tens = count % 100 / 10;
+  return ones >= 2 && ones <= 4 && tens != 1;
+}
+
 std::string Hexadecimal(unsigned value, int digits) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text(static_cast<std::size_t>(digits), '0');
@@ -247,10 +254,7 @@ std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbe
 std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
                            BesideColumns beside) {
   const bool timeFile = std::string_view(fileName) == kTimeFile;
-  // Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest in the
-  // genitive.
-  const int ones = perLine % 10, tens = perLine % 100 / 10;
-  const std::string numbers = ones >= 2 && ones <= 4 && tens != 1
+  const std::string numbers = CountsInNominative(static_cast<std::uint64_t>(perLine))
                                   ? "s\xB9 " + std::to_string(perLine) + " liczby"
                                   : "jest " + std::to_string(perLine) + " liczb";
   return FileAndLine(fileName, 1) + Quoted(OffendingText(firstLine)) +
@@ -284,9 +288,12 @@ std::string NoNumbersMessage(const char* fileName) {
 
 std::string RecordTooLargeMessage(std::uint64_t samples) {
   return "Zapis jest zbyt du\xBFy: " + std::to_string(samples) +
-         " pr\xF3"
-         "bek nie mie\x9C"
-         "ci si\xEA w pami\xEA"
+         (CountsInNominative(samples) ? " pr\xF3"
+                                        "bki nie mieszcz\xB9"
+                                      : " pr\xF3"
+                                        "bek nie mie\x9C"
+                                        "ci") +
+         " si\xEA w pami\xEA"
          "ci programu.";
 }
 

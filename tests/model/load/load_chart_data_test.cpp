@@ -581,6 +581,23 @@ TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
   EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
 }
 
+// More numbers than the program can hold samples: the record is one sample, and the count is
+// said with the plural form it takes.
+TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
+  std::string times;
+  for (int i = 0; i < 21849402; ++i) {
+    times += "0\n";
+  }
+  WriteAll("0\n");
+  WriteFile("czas.txt", times);
+  EXPECT_EQ(LoadReportAsUtf8(),
+            (std::vector<std::string>{
+                "Zapis jest zbyt duży: 21849402 próbki nie mieszczą się w pamięci programu.",
+                "Nie odczytano żadnej próbki: wykres jest pusty.",
+                "Popraw pliki danych i uruchom program ponownie."}));
+  EXPECT_EQ(chart.sampleCount, 1);
+}
+
 TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
   const std::vector<std::string> expected = {
       "Brak pliku \"czas.txt\" w bieżącym folderze.",
