@@ -170,6 +170,11 @@ std::string WhatTheWordIs(const BadWord& bad) {
   }
 }
 
+// The column of a spreadsheet that belongs in the file, in the genitive.
+std::string ColumnFor(const char* fileName) {
+  return std::string_view(fileName) == kTimeFile ? "czasu" : "tego przebiegu";
+}
+
 std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
   const std::string file = "Plik " + Quoted(fileName);
   switch (encoding) {
@@ -177,8 +182,8 @@ std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
     case FileEncoding::OldWorkbook:
       return file + " jest skoroszytem arkusza kalkulacyjnego (" +
              (encoding == FileEncoding::ZipWorkbook ? "XLSX lub ODS" : "XLS") +
-             "), a nie tekstem: zapisz kolumn\xEA tego przebiegu jako tekst w pliku o tej "
-             "nazwie.";
+             "), a nie tekstem: zapisz kolumn\xEA " + ColumnFor(fileName) +
+             " jako tekst w pliku o tej nazwie.";
     default:
       return file + " jest zapisany w kodowaniu " +
              (encoding == FileEncoding::Utf32 ? "UTF-32" : "UTF-16 (Unicode)") +
@@ -264,8 +269,7 @@ std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int
          (beside == BesideColumns::ColumnsToo ? std::string()
           : timeFile                          ? std::string(", a w pozosta\xB3ych plikach jedna")
                                               : ", a w pliku " + Quoted(kTimeFile) + " jedna") +
-         ": to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " +
-         (timeFile ? "czasu" : "tego przebiegu") +
+         ": to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " + ColumnFor(fileName) +
          ". Wykres bierze te liczby po kolei jako kolejne pr\xF3"
          "bki.";
 }

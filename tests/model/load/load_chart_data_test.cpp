@@ -421,7 +421,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       {{{"czas.txt", "PK\x03\x04\x14\0\x06\0"s}},
        {0},
        {"Plik \"czas.txt\" jest skoroszytem arkusza kalkulacyjnego (XLSX lub ODS), a nie tekstem: "
-        "zapisz kolumnę tego przebiegu jako tekst w pliku o tej nazwie.",
+        "zapisz kolumnę czasu jako tekst w pliku o tej nazwie.",
         kNone, kToDo}},
       {{{"sterow.txt", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s}},
        {0},
