@@ -176,6 +176,9 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
   if (HasColumns(word)) {
     return BadWordKind::Columns;
   }
+  if ((bad.number = UnitAfterBlank(text, position))) {
+    return BadWordKind::UnitApart;
+  }
   return IsHeaderLine(text, position) ? BadWordKind::HeaderLine : BadWordKind::NotANumber;
 }
 

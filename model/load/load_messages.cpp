@@ -156,6 +156,9 @@ std::string WhatTheWordIs(const BadWord& bad) {
       return WhereTheInvisibleIs(bad);
     case BadWordKind::NumberLike:
       return WhatTheNumberIs(word, *bad.number);
+    case BadWordKind::UnitApart:
+      return word + " po liczbie " + OffendingText(bad.number->number) +
+             " to chyba jednostka: usu\xF1 j\xB9, zostaw sam\xB9 liczb\xEA.";
     case BadWordKind::OutOfRange:
       return "liczba " + word + " wykracza poza zakres liczb programu (oko\xB3o 3.4e38).";
     case BadWordKind::Columns:

@@ -273,6 +273,23 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   return NumberWithUnit(word);
 }
 
+std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t position) {
+  constexpr std::size_t kLongestUnit = 4;
+  const std::string_view word = WordAt(text, position);
+  const std::optional<std::size_t> before = WordBeforeBlank(text, position);
+  const auto unitLike = [](char c) {
+    return IsAsciiLetter(c) || c == '%' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (!before || word.size() > kLongestUnit || !std::all_of(word.begin(), word.end(), unitLike)) {
+    return std::nullopt;
+  }
+  const std::string_view number = WordAt(text, *before);
+  if (ParseDecimalFloat(number).status != DecimalStatus::Ok) {
+    return std::nullopt;
+  }
+  return NumberLike{NumberSpelling::Unit, std::string(number), word};
+}
+
 bool IsBlankGroupedTail(std::string_view word) {
   if (CountDigits(word, 0) < 3 || word[0] != '0' || (word.size() > 3 && IsDigit(word[3]))) {
     return false;

@@ -29,6 +29,11 @@ struct NumberLike {
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
 
+// The word at `position` of `text` when it is a unit written apart from its number, as in
+// "2.5 V": up to four letters, or a percent or degree sign, after a number and one blank on the
+// same line. The number is the word before it.
+std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t position);
+
 // Whether `word` is the rest of a number whose thousands are separated by a blank, as in the
 // "000.5" of "1 000.5": three digits, further groups of three, then a decimal part. With a
 // leading zero only, so that a line of several numbers such as "1 250.5" is never taken for one.

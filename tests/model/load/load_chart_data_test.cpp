@@ -267,6 +267,14 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "edytora tekstu), którego program nie czyta: wpisz zwykły minus (-1). Wykres obejmuje "
         "tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
+      // A unit apart from its number: the number before it is a sample.
+      {{{"w_zad.txt", "0 V\n0.5 V\n1 V\n1.5 V\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 1: \"V\" po liczbie 0 to chyba jednostka: usuń ją, zostaw samą "
+        "liczbę. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
+        "można "
+        "odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"czas.txt", "12:00:00.000\n12:00:00.500\n12:00:01.000\n12:00:01.500\n"}},
        {0},
        {"Plik \"czas.txt\", wiersz 1: \"12:00:00.000\" to godzina, a nie liczba: zapisz czas jako "
