@@ -269,12 +269,30 @@ std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int
          " - w ka\xBF"
          "dym wierszu tego pliku " +
          numbers +
-         (beside == BesideColumns::ColumnsToo ? std::string()
-          : timeFile                          ? std::string(", a w pozosta\xB3ych plikach jedna")
-                                              : ", a w pliku " + Quoted(kTimeFile) + " jedna") +
+         (beside == BesideColumns::Unknown ? std::string()
+          : timeFile                       ? std::string(", a w pozosta\xB3ych plikach jedna")
+                                           : ", a w pliku " + Quoted(kTimeFile) + " jedna") +
          ": to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " + ColumnFor(fileName) +
          ". Wykres bierze te liczby po kolei jako kolejne pr\xF3"
          "bki.";
+}
+
+std::string ColumnsTooMessage(const std::vector<const char*>& fileNames) {
+  std::string names;
+  for (std::size_t i = 0; i < fileNames.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == fileNames.size() ? " i " : ", ";
+    names += Quoted(fileNames[i]);
+  }
+  return fileNames.size() == 1
+             ? "Plik " + names +
+                   " tak\xBF"
+                   "e ma w ka\xBF"
+                   "dym wierszu kilka liczb: zapisz w nim tylko kolumn\xEA tego przebiegu."
+             : "Pliki " + names +
+                   " tak\xBF"
+                   "e maj\xB9 w ka\xBF"
+                   "dym wierszu kilka liczb: zapisz w ka\xBF"
+                   "dym z nich tylko kolumn\xEA jego przebiegu.";
 }
 
 std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written) {

@@ -82,14 +82,16 @@ bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int
     return false;
   }
   problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(timeText), layout.wordsPerLine,
-                                    BesideColumns::ColumnsToo));
+                                    BesideColumns::Unknown));
+  std::vector<const char*> alike;
   for (const SeriesFile& series : kSeriesFiles) {
-    const std::string_view text = ReadDataFile(series.name, buffer).text;
-    const LineLayout columns = ColumnsOf(text);
-    if (OnSeveralLines(columns)) {
-      problems.push_back(ColumnsMessage(series.name, FirstLineWords(text), columns.wordsPerLine,
-                                        BesideColumns::ColumnsToo));
+    if (OnSeveralLines(ColumnsOf(ReadDataFile(series.name, buffer).text))) {
+      alike.push_back(series.name);
     }
+  }
+  // One text for them all, so that the box stays as long as the report of the times would be.
+  if (!alike.empty()) {
+    problems.push_back(ColumnsTooMessage(alike));
   }
   return true;
 }

@@ -29,7 +29,7 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
 
 // Tells of the time file when every line of it holds the same number of numbers, at least two,
 // on two lines or more, and the first of them rise while the times as read go back: a time column
-// with another beside it. Tells then of each other file that holds columns as well, reading it
-// into `buffer` (where `timeText` may be), and returns true.
+// with another beside it. Tells then in one text of the other files that hold columns as well,
+// reading them into `buffer` (where `timeText` may be), and returns true.
 bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int samples,
                               FileBuffer& buffer, LoadProblems& problems);

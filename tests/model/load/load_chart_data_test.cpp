@@ -349,15 +349,14 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // times as read go back; each file that holds columns is named, a line of numbers is not.
       {{{"czas.txt", "1\t0\n2\t0.5\n3\t1\n4\t1.5\n"},
         {"w_zad.txt", "0\t0\n0.5\t1\n1\t1\n1.5\t1\n"},
-        {"sterow.txt", "0 0.5 1 1.5 2 2.5 3 3.5\n"},
-        {"wyj_obj.txt", "0\n1\n2\n3\n4\n5\n6\n7\n"}},
+        {"sterow.txt", "0\t0\n0.5\t2\n1\t2\n1.5\t2\n"},
+        {"wyj_obj.txt", "0 0.5 1 1.5 2 2.5 3 3.5\n"}},
        {1, 0, 2, 0.5f, 3, 1, 4, 1.5f},
        {"Plik \"czas.txt\", wiersz 1: \"1 0\" - w każdym wierszu tego pliku są 2 liczby: to "
         "kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. Wykres bierze te liczby po kolei "
         "jako kolejne próbki.",
-        "Plik \"w_zad.txt\", wiersz 1: \"0 0\" - w każdym wierszu tego pliku są 2 liczby: to "
-        "kolumny arkusza. Zapisz w tym pliku tylko kolumnę tego przebiegu. Wykres bierze te liczby "
-        "po kolei jako kolejne próbki.",
+        "Pliki \"w_zad.txt\" i \"sterow.txt\" także mają w każdym wierszu kilka liczb: zapisz w "
+        "każdym z nich tylko kolumnę jego przebiegu.",
         "Liczba próbek na wykresie: 8.", kToDo}},
       // Two times a line that start again from 0: a restart, not columns.
       {{{"czas.txt", "0 0.5\n1 1.5\n0 0.5\n1 1.5\n"},
