@@ -90,6 +90,11 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
              " to warto\x9C\xE6 nieokre\x9Clona (NaN): tak biblioteka C zapisuje wynik "
              "nieudanego obliczenia albo brak odczytu." +
              kPutANumberThere;
+    case NumberSpelling::FormulaError:
+      return word +
+             " to b\xB3\xB9"
+             "d formu\xB3y arkusza kalkulacyjnego." +
+             kPutANumberThere;
     case NumberSpelling::DashForMinus:
       return word +
              " to liczba ze znakiem podobnym do minusa (z edytora tekstu), kt\xF3rego program "

@@ -66,6 +66,14 @@ std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
   return std::nullopt;
 }
 
+// The error values of spreadsheets, in any language: "#" and a word ending in "!" ("#DIV/0!",
+// "#VALUE!", "#ARG!"), or "not available" ("#N/A", in Polish "#N/D").
+bool IsFormulaError(std::string_view word) {
+  const std::string lower = Lowercase(word);
+  return (lower.size() >= 3 && lower.front() == '#' && lower.back() == '!') || lower == "#n/a" ||
+         lower == "#n/d";
+}
+
 // What editors and word processors put where a minus should be: the minus sign, the en and the
 // em dash, in UTF-8 and, for the dashes, in Windows-1250.
 constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93", "\xE2\x80\x94",
@@ -254,6 +262,9 @@ std::optional<std::size_t> WordBeforeBlank(std::string_view text, std::size_t po
 std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
+  }
+  if (IsFormulaError(word)) {
+    return NumberLike{NumberSpelling::FormulaError, {}, {}};
   }
   if (std::optional<std::string> number = DashedNumber(word)) {
     return NumberLike{NumberSpelling::DashForMinus, std::move(*number), {}};

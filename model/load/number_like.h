@@ -1,6 +1,7 @@
 // Words that hold a number written in a way the program does not read: with a unit, a percent
 // sign, a thousands separator, a decimal comma, a Fortran exponent or a dash for its minus, as a
-// clock time, or as one of the words the C runtimes write for infinity and not-a-number.
+// clock time, or as one of the words the C runtimes write for infinity and not-a-number or a
+// spreadsheet for a formula that failed.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 enum class NumberSpelling {
   Infinity,         // "inf", "1.#INF": a computation that overflowed
   NaN,              // "NaN", "-nan(ind)", "1.#QNAN", "-1.#IND": a failed computation or no reading
+  FormulaError,     // "#DIV/0!", "#N/A", "#DZIEL/0!", "#N/D": a spreadsheet's formula that failed
   DashForMinus,     // U+2212 or U+2013 before "1.8": a sign or a dash from an editor for "-"
   ClockTime,        // "12:00:00.000"
   FortranExponent,  // "2.000000D+00"

@@ -238,6 +238,13 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "albo usuń tę próbkę ze wszystkich czterech plików. Wykres obejmuje tylko liczby sprzed "
         "tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
+      // A spreadsheet's formula that failed, in Polish Excel.
+      {{{"sterow.txt", "0\n0.5\n#DZIEL/0!\n1.5\n"}},
+       {0, 0.5f},
+       {"Plik \"sterow.txt\", wiersz 3: \"#DZIEL/0!\" to błąd formuły arkusza kalkulacyjnego. "
+        "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wykres obejmuje tylko "
+        "liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
       // On the first line, before numbers: a sample, not a header.
       {{{"w_zad.txt", "NaN\n0.5\n1\n1.5\n"}},
        {0},

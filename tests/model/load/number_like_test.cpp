@@ -25,6 +25,9 @@ TEST(NumberLike, NamesTheWayANumberIsWritten) {
       {"1.#QNAN", NaN, "", ""},
       {"-1.#IND", NaN, "", ""},
       {"1.#SNAN0", NaN, "", ""},
+      {"#DIV/0!", FormulaError, "", ""},
+      {"#n/d", FormulaError, "", ""},
+      {"#!", std::nullopt, "", ""},
       {"\xE2\x88\x92"
        "1.5",
        DashForMinus, "-1.5", ""},  // the minus sign, U+2212
