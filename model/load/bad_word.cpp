@@ -92,10 +92,12 @@ const InvisibleCharacter* InvisibleAt(std::string_view word, std::size_t i) {
   return nullptr;
 }
 
-// A number once its invisible characters are taken out: the first of them, and where.
+// A number once its invisible characters are taken out: the first of them, and where. Leaves
+// `bad` as it is when the word is not such a number.
 bool DescribeInvisible(std::string_view word, BadWord& bad) {
   std::string visible;
   const InvisibleCharacter* first = nullptr;
+  std::size_t firstAt = 0;
   for (std::size_t i = 0; i < word.size();) {
     const InvisibleCharacter* invisible = InvisibleAt(word, i);
     if (invisible == nullptr) {
@@ -104,13 +106,14 @@ bool DescribeInvisible(std::string_view word, BadWord& bad) {
     }
     if (first == nullptr) {
       first = invisible;
-      bad.offset = i;
+      firstAt = i;
     }
     i += invisible->bytes.size();
   }
   if (first == nullptr || ParseDecimalFloat(visible).status == DecimalStatus::NotANumber) {
     return false;
   }
+  bad.offset = firstAt;
   bad.character = first->code;
   bad.visible = std::move(visible);
   return true;
@@ -126,7 +129,8 @@ void DescribeNulBytes(std::string_view text, std::size_t position, BadWord& bad)
                            : std::min(rest.find_first_not_of('\0'), rest.size());
 }
 
-BadWordKind KindOf(std::string_view text, std::size_t position, BadWord& bad) {
+// Bytes that are no text: the whole file, a run of zero bytes, or a control byte in the word.
+std::optional<BadWordKind> KindOfBytes(std::string_view text, std::size_t position, BadWord& bad) {
   const std::string_view word = WordAt(text, position);
   bad.encoding = FileEncodingOf(text);
   if (bad.encoding != FileEncoding::Text) {
@@ -141,6 +145,12 @@ BadWordKind KindOf(std::string_view text, std::size_t position, BadWord& bad) {
     bad.offset = static_cast<std::size_t>(control - word.begin());
     return BadWordKind::ControlByte;
   }
+  return std::nullopt;
+}
+
+// A word of text: a number written another way, or else what the words around it make it.
+BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad) {
+  const std::string_view word = WordAt(text, position);
   if (ParseDecimalFloat(word).status == DecimalStatus::OutOfRange) {
     return BadWordKind::OutOfRange;
   }
@@ -151,14 +161,23 @@ BadWordKind KindOf(std::string_view text, std::size_t position, BadWord& bad) {
       return BadWordKind::NumberLike;
     }
   }
-  if ((bad.number = ReadNumberLike(word))) {
+  // A number followed by a character that cannot be seen, a zero-width space say, has no unit.
+  bad.number = ReadNumberLike(word);
+  if (bad.number && bad.number->spelling != NumberSpelling::Unit) {
     return BadWordKind::NumberLike;
   }
   if (DescribeInvisible(word, bad)) {
+    bad.number.reset();
     return BadWordKind::Invisible;
+  }
+  if (bad.number) {
+    return BadWordKind::NumberLike;
   }
   if (HasColumns(word)) {
     return BadWordKind::Columns;
+  }
+  if ((bad.number = UnitAfterBlank(text, position))) {
+    return BadWordKind::UnitApart;
   }
   return IsHeaderLine(text, position) ? BadWordKind::HeaderLine : BadWordKind::NotANumber;
 }
@@ -180,7 +199,8 @@ BadWord DescribeBadWord(std::string_view text, std::size_t position) {
   BadWord bad;
   bad.written = WordAt(text, position);
   bad.line = LineOf(text, position);
-  bad.kind = KindOf(text, position, bad);
+  const std::optional<BadWordKind> bytes = KindOfBytes(text, position, bad);
+  bad.kind = bytes ? *bytes : KindOfWord(text, position, bad);
   if (bad.kind == BadWordKind::HeaderLine) {
     CountFurtherBadWords(text, FirstWordOfNextLine(text, position), bad);
   } else if (bad.kind != BadWordKind::NotText &&

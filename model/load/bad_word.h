@@ -17,6 +17,7 @@ enum class BadWordKind {
   Invisible,    // a number with a character in it that cannot be seen
   NumberLike,   // a number written in a way the program does not read (see `number`)
   OutOfRange,   // a number beyond single precision
+  UnitApart,    // a unit after a number and a blank (see `number`)
   HeaderLine,   // the file's first words, on a first line without numbers that numbers follow
   Columns,      // numbers separated by ';' or ',', as a spreadsheet exports several columns
   NotANumber,   // none of these
@@ -28,7 +29,7 @@ struct BadWord {
   int line = 0;
   // The word as written; for a number whose thousands are separated by blanks, all its groups.
   std::string_view written;
-  std::optional<NumberLike> number;  // for NumberLike
+  std::optional<NumberLike> number;  // for NumberLike and UnitApart
   // ControlByte, Invisible: where in the word the byte or the character stands.
   std::size_t offset = 0;
   // Invisible: which character, and the number that the word is without it.

@@ -1,5 +1,6 @@
 // How the numbers of a data file stand on its lines, looked at when the files do not hold the
-// same number of samples: columns of a spreadsheet, or numbers whose thousands a blank separates.
+// same number of samples or the times go back: columns of a spreadsheet, or numbers whose
+// thousands a blank separates.
 #pragma once
 
 #include <cstddef>

@@ -62,6 +62,13 @@ constexpr char kPutANumberThere[] =
     " Wpisz tu liczb\xEA albo usu\xF1 t\xEA pr\xF3"
     "bk\xEA ze wszystkich czterech plik\xF3w.";
 
+// Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest above one in
+// the genitive: "2 liczby", "5 liczb", "22 liczby".
+bool CountsInNominative(std::uint64_t count) {
+  const std::uint64_t ones = count % 10, tens = count % 100 / 10;
+  return ones >= 2 && ones <= 4 && tens != 1;
+}
+
 std::string Hexadecimal(unsigned value, int digits) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text(static_cast<std::size_t>(digits), '0');
@@ -83,6 +90,16 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
              " to warto\x9C\xE6 nieokre\x9Clona (NaN): tak biblioteka C zapisuje wynik "
              "nieudanego obliczenia albo brak odczytu." +
              kPutANumberThere;
+    case NumberSpelling::FormulaError:
+      return word +
+             " to b\xB3\xB9"
+             "d formu\xB3y arkusza kalkulacyjnego." +
+             kPutANumberThere;
+    case NumberSpelling::DashForMinus:
+      return word +
+             " to liczba ze znakiem podobnym do minusa (z edytora tekstu), kt\xF3rego program "
+             "nie czyta: wpisz zwyk\xB3y minus (" +
+             OffendingText(number.number) + ").";
     case NumberSpelling::ClockTime:
       return word + " to godzina, a nie liczba: zapisz czas jako liczb\xEA sekund.";
     case NumberSpelling::FortranExponent:
@@ -126,9 +143,10 @@ std::string WhatTheBytesAre(const BadWord& bad) {
 
 std::string WhereTheInvisibleIs(const BadWord& bad) {
   const std::string number = OffendingText(bad.visible);
-  const std::string where = bad.offset == 0                        ? "przed liczb\xB9 " + number
-                            : bad.offset + 3 >= bad.written.size() ? "po liczbie " + number
-                                                                   : "w liczbie " + number;
+  // After the number when all of it stands before the first such character.
+  const std::string where = bad.offset == 0                    ? "przed liczb\xB9 " + number
+                            : bad.offset >= bad.visible.size() ? "po liczbie " + number
+                                                               : "w liczbie " + number;
   return where + " stoi niewidoczny znak (U+" + Hexadecimal(bad.character, 4) +
          "), kt\xF3rego program nie czyta: usu\xF1 go.";
 }
@@ -143,6 +161,9 @@ std::string WhatTheWordIs(const BadWord& bad) {
       return WhereTheInvisibleIs(bad);
     case BadWordKind::NumberLike:
       return WhatTheNumberIs(word, *bad.number);
+    case BadWordKind::UnitApart:
+      return word + " po liczbie " + OffendingText(bad.number->number) +
+             " to chyba jednostka: usu\xF1 j\xB9, zostaw sam\xB9 liczb\xEA.";
     case BadWordKind::OutOfRange:
       return "liczba " + word + " wykracza poza zakres liczb programu (oko\xB3o 3.4e38).";
     case BadWordKind::Columns:
@@ -157,6 +178,11 @@ std::string WhatTheWordIs(const BadWord& bad) {
   }
 }
 
+// The column of a spreadsheet that belongs in the file, in the genitive.
+std::string ColumnFor(const char* fileName) {
+  return std::string_view(fileName) == kTimeFile ? "czasu" : "tego przebiegu";
+}
+
 std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
   const std::string file = "Plik " + Quoted(fileName);
   switch (encoding) {
@@ -164,8 +190,8 @@ std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
     case FileEncoding::OldWorkbook:
       return file + " jest skoroszytem arkusza kalkulacyjnego (" +
              (encoding == FileEncoding::ZipWorkbook ? "XLSX lub ODS" : "XLS") +
-             "), a nie tekstem: zapisz kolumn\xEA tego przebiegu jako tekst w pliku o tej "
-             "nazwie.";
+             "), a nie tekstem: zapisz kolumn\xEA " + ColumnFor(fileName) +
+             " jako tekst w pliku o tej nazwie.";
     default:
       return file + " jest zapisany w kodowaniu " +
              (encoding == FileEncoding::Utf32 ? "UTF-32" : "UTF-16 (Unicode)") +
@@ -213,7 +239,12 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad) {
   text += bad.written.find(' ') == std::string_view::npos
               ? "."
               : ", a cz\xEA\x9C\xE6 przed odst\xEApem odczytano jako osobn\xB9 liczb\xEA.";
-  if (bad.further > 0) {
+  if (bad.further == 1) {
+    text +=
+        " Jeszcze jedno s\xB3owo, kt\xF3rego nie mo\xBFna odczyta\xE6 jako liczby, stoi w "
+        "wierszu " +
+        std::to_string(bad.nextLine) + ".";
+  } else if (bad.further > 1) {
     text += " Dalszych s\xB3\xF3w, kt\xF3rych nie mo\xBFna odczyta\xE6 jako liczby: " +
             std::to_string(bad.further) + ", pierwsze z nich w wierszu " +
             std::to_string(bad.nextLine) + ".";
@@ -233,23 +264,40 @@ std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbe
          ") ni\xBF plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ").";
 }
 
-std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine) {
+std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
+                           BesideColumns beside) {
   const bool timeFile = std::string_view(fileName) == kTimeFile;
-  // Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest in the
-  // genitive.
-  const int ones = perLine % 10, tens = perLine % 100 / 10;
-  const std::string numbers = ones >= 2 && ones <= 4 && tens != 1
+  const std::string numbers = CountsInNominative(static_cast<std::uint64_t>(perLine))
                                   ? "s\xB9 " + std::to_string(perLine) + " liczby"
                                   : "jest " + std::to_string(perLine) + " liczb";
   return FileAndLine(fileName, 1) + Quoted(OffendingText(firstLine)) +
          " - w ka\xBF"
          "dym wierszu tego pliku " +
-         numbers + ", a w " +
-         (timeFile ? std::string("pozosta\xB3ych plikach") : "pliku " + Quoted(kTimeFile)) +
-         " jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " +
-         (timeFile ? "czasu" : "tego przebiegu") +
+         numbers +
+         (beside == BesideColumns::Unknown ? std::string()
+          : timeFile                       ? std::string(", a w pozosta\xB3ych plikach jedna")
+                                           : ", a w pliku " + Quoted(kTimeFile) + " jedna") +
+         ": to kolumny arkusza. Zapisz w tym pliku tylko kolumn\xEA " + ColumnFor(fileName) +
          ". Wykres bierze te liczby po kolei jako kolejne pr\xF3"
          "bki.";
+}
+
+std::string ColumnsTooMessage(const std::vector<const char*>& fileNames) {
+  std::string names;
+  for (std::size_t i = 0; i < fileNames.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == fileNames.size() ? " i " : ", ";
+    names += Quoted(fileNames[i]);
+  }
+  return fileNames.size() == 1
+             ? "Plik " + names +
+                   " tak\xBF"
+                   "e ma w ka\xBF"
+                   "dym wierszu kilka liczb: zapisz w nim tylko kolumn\xEA tego przebiegu."
+             : "Pliki " + names +
+                   " tak\xBF"
+                   "e maj\xB9 w ka\xBF"
+                   "dym wierszu kilka liczb: zapisz w ka\xBF"
+                   "dym z nich tylko kolumn\xEA jego przebiegu.";
 }
 
 std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written) {
@@ -270,9 +318,12 @@ std::string NoNumbersMessage(const char* fileName) {
 
 std::string RecordTooLargeMessage(std::uint64_t samples) {
   return "Zapis jest zbyt du\xBFy: " + std::to_string(samples) +
-         " pr\xF3"
-         "bek nie mie\x9C"
-         "ci si\xEA w pami\xEA"
+         (CountsInNominative(samples) ? " pr\xF3"
+                                        "bki nie mieszcz\xB9"
+                                      : " pr\xF3"
+                                        "bek nie mie\x9C"
+                                        "ci") +
+         " si\xEA w pami\xEA"
          "ci programu.";
 }
 

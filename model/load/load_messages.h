@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/load/bad_word.h"
 #include "model/load/data_file.h"
@@ -17,9 +18,16 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad);
 // A Ctrl-Z on `line` with text after it.
 std::string EndMarkMessage(const char* fileName, int line);
 std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers);
-// A file whose every line holds `perLine` numbers, the first of them `firstLine`, where the
-// other files (or the time file, for a value file) hold one.
-std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine);
+// What the other files of a record hold, beside one that holds columns.
+enum class BesideColumns {
+  OneNumberALine,  // the other files, or the time file for a value file
+  Unknown,         // the time file's columns give the others' count (ColumnsTooMessage follows)
+};
+// A file whose every line holds `perLine` numbers, the first of them `firstLine`.
+std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
+                           BesideColumns beside);
+// The value files that hold columns as well, after the time file's ColumnsMessage.
+std::string ColumnsTooMessage(const std::vector<const char*>& fileNames);
 // A number whose thousands a blank separates, read as two or more numbers.
 std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written);
 std::string NoNumbersMessage(const char* fileName);

@@ -66,6 +66,35 @@ std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
   return std::nullopt;
 }
 
+// The error values of spreadsheets, in any language: "#" and a word ending in "!" ("#DIV/0!",
+// "#VALUE!", "#ARG!"), or "not available" ("#N/A", in Polish "#N/D").
+bool IsFormulaError(std::string_view word) {
+  const std::string lower = Lowercase(word);
+  return (lower.size() >= 3 && lower.front() == '#' && lower.back() == '!') || lower == "#n/a" ||
+         lower == "#n/d";
+}
+
+// What editors and word processors put where a minus should be: the minus sign, the en and the
+// em dash, in UTF-8 and, for the dashes, in Windows-1250.
+constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93", "\xE2\x80\x94",
+                                                     "\x96", "\x97"};
+
+// The number with "-" in place of such a dash, when an unsigned number follows it.
+std::optional<std::string> DashedNumber(std::string_view word) {
+  for (std::string_view dash : kDashes) {
+    const std::string_view rest = word.substr(std::min(dash.size(), word.size()));
+    if (word.starts_with(dash) && SignLength(rest) == 0 &&
+        ParseDecimalFloat(rest).status == DecimalStatus::Ok) {
+      // Built by appending: GCC 12 warns wrongly (-Wrestrict) of a one-letter literal plus a
+      // string.
+      std::string number(1, '-');
+      number += rest;
+      return number;
+    }
+  }
+  return std::nullopt;
+}
+
 // "12:00", "12:00:00", "12:00:00.000" (or with a decimal comma).
 bool IsClockTime(std::string_view word) {
   const std::size_t hours = CountDigits(word, 0);
@@ -234,6 +263,12 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
   }
+  if (IsFormulaError(word)) {
+    return NumberLike{NumberSpelling::FormulaError, {}, {}};
+  }
+  if (std::optional<std::string> number = DashedNumber(word)) {
+    return NumberLike{NumberSpelling::DashForMinus, std::move(*number), {}};
+  }
   if (IsClockTime(word)) {
     return NumberLike{NumberSpelling::ClockTime, {}, {}};
   }
@@ -247,6 +282,23 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
     return NumberLike{NumberSpelling::DecimalComma, std::move(*number), {}};
   }
   return NumberWithUnit(word);
+}
+
+std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t position) {
+  constexpr std::size_t kLongestUnit = 4;
+  const std::string_view word = WordAt(text, position);
+  const std::optional<std::size_t> before = WordBeforeBlank(text, position);
+  const auto unitLike = [](char c) {
+    return IsAsciiLetter(c) || c == '%' || static_cast<unsigned char>(c) >= 0x80;
+  };
+  if (!before || word.size() > kLongestUnit || !std::all_of(word.begin(), word.end(), unitLike)) {
+    return std::nullopt;
+  }
+  const std::string_view number = WordAt(text, *before);
+  if (ParseDecimalFloat(number).status != DecimalStatus::Ok) {
+    return std::nullopt;
+  }
+  return NumberLike{NumberSpelling::Unit, std::string(number), word};
 }
 
 bool IsBlankGroupedTail(std::string_view word) {

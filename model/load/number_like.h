@@ -1,6 +1,7 @@
 // Words that hold a number written in a way the program does not read: with a unit, a percent
-// sign, a thousands separator, a decimal comma or a Fortran exponent, as a clock time, or as one
-// of the words the C runtimes write for infinity and not-a-number.
+// sign, a thousands separator, a decimal comma, a Fortran exponent or a dash for its minus, as a
+// clock time, or as one of the words the C runtimes write for infinity and not-a-number or a
+// spreadsheet for a formula that failed.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,8 @@
 enum class NumberSpelling {
   Infinity,         // "inf", "1.#INF": a computation that overflowed
   NaN,              // "NaN", "-nan(ind)", "1.#QNAN", "-1.#IND": a failed computation or no reading
+  FormulaError,     // "#DIV/0!", "#N/A", "#DZIEL/0!", "#N/D": a spreadsheet's formula that failed
+  DashForMinus,     // U+2212 or U+2013 before "1.8": a sign or a dash from an editor for "-"
   ClockTime,        // "12:00:00.000"
   FortranExponent,  // "2.000000D+00"
   Thousands,        // "1,000.5", "1 000,5" with a no-break space
@@ -27,6 +30,11 @@ struct NumberLike {
 
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
+
+// The word at `position` of `text` when it is a unit written apart from its number, as in
+// "2.5 V": up to four letters, or a percent or degree sign, after a number and one blank on the
+// same line. The number is the word before it.
+std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t position);
 
 // Whether `word` is the rest of a number whose thousands are separated by a blank, as in the
 // "000.5" of "1 000.5": three digits, further groups of three, then a decimal part. With a

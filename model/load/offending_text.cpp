@@ -33,10 +33,19 @@ bool IsControl(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
+// The narrow and the figure space, which separate thousands, shown as the code page's no-break
+// space rather than replaced: the number then reads as the user sees it.
+bool IsNarrowSpace(char32_t c) {
+  return c == 0x202F || c == 0x2007;
+}
+
 // The Windows-1250 byte of a character, or the replacement where there is none.
 char Windows1250Of(char32_t c) {
   if (IsControl(c)) {
     return kReplacement;
+  }
+  if (IsNarrowSpace(c)) {
+    c = 0x00A0;
   }
   if (c < 0x80) {
     return static_cast<char>(c);

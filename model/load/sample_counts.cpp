@@ -19,6 +19,22 @@ bool ReportBlankGrouped(const char* fileName, std::string_view text, LoadProblem
   return grouped.has_value();
 }
 
+// Columns on one line are only numbers several to a line.
+bool OnSeveralLines(const LineLayout& columns) {
+  return columns.wordsPerLine >= 2 && columns.lines >= 2;
+}
+
+// Whether the first of every `perLine` times never goes back, as a column of times read row by
+// row does where the whole goes back and forth.
+bool FirstColumnRises(const float* times, int samples, int perLine) {
+  for (int i = perLine; i < samples; i += perLine) {
+    if (times[i] < times[i - perLine]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNumbers,
@@ -28,7 +44,8 @@ void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNum
   }
   const LineLayout layout = ColumnsOf(text);
   if (layout.wordsPerLine >= 2 && layout.lines >= timeNumbers) {
-    problems.push_back(ColumnsMessage(fileName, FirstLineWords(text), layout.wordsPerLine));
+    problems.push_back(ColumnsMessage(fileName, FirstLineWords(text), layout.wordsPerLine,
+                                      BesideColumns::OneNumberALine));
     return;
   }
   ReportBlankGrouped(fileName, text, problems);
@@ -45,7 +62,8 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
       std::any_of(shortFiles.begin(), shortFiles.end(),
                   [&layout](const ShortFile& file) { return file.numbers == layout.lines; });
   if (layout.wordsPerLine >= 2 && oneNumberALine) {
-    problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(text), layout.wordsPerLine));
+    problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(text), layout.wordsPerLine,
+                                      BesideColumns::OneNumberALine));
     return true;
   }
   if (ReportBlankGrouped(kTimeFile, text, problems)) {
@@ -55,4 +73,25 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
     problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers));
   }
   return false;
+}
+
+bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int samples,
+                              FileBuffer& buffer, LoadProblems& problems) {
+  const LineLayout layout = ColumnsOf(timeText);
+  if (!OnSeveralLines(layout) || !FirstColumnRises(times, samples, layout.wordsPerLine)) {
+    return false;
+  }
+  problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(timeText), layout.wordsPerLine,
+                                    BesideColumns::Unknown));
+  std::vector<const char*> alike;
+  for (const SeriesFile& series : kSeriesFiles) {
+    if (OnSeveralLines(ColumnsOf(ReadDataFile(series.name, buffer).text))) {
+      alike.push_back(series.name);
+    }
+  }
+  // One text for them all, so that the box stays as long as the report of the times would be.
+  if (!alike.empty()) {
+    problems.push_back(ColumnsTooMessage(alike));
+  }
+  return true;
 }

@@ -1,5 +1,6 @@
 // Whether the four files hold the same number of samples, and when not, why: a spreadsheet's
-// columns saved in one file, numbers whose thousands a blank separates, or a file that is short.
+// columns saved in one file, numbers whose thousands a blank separates, or a file that is short;
+// and the columns saved in every file, which give them all the same count.
 #pragma once
 
 #include <string_view>
@@ -25,3 +26,10 @@ struct ShortFile {
 // tells of each short file.
 bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers, FileBuffer& buffer,
                       LoadProblems& problems);
+
+// Tells of the time file when every line of it holds the same number of numbers, at least two,
+// on two lines or more, and the first of them rise while the times as read go back: a time column
+// with another beside it. Tells then in one text of the other files that hold columns as well,
+// reading them into `buffer` (where `timeText` may be), and returns true.
+bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int samples,
+                              FileBuffer& buffer, LoadProblems& problems);

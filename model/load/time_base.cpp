@@ -5,6 +5,7 @@
 
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
+#include "model/load/sample_counts.h"
 #include "model/load/series_files.h"
 
 namespace {
@@ -65,6 +66,11 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
     return;
   }
   const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
+  // Times that go back because they alternate with another column are that column's fault.
+  if (back > 0 &&
+      ReportColumnsOfEveryFile(text, chart.timeValues, chart.sampleCount, buffer, problems)) {
+    return;
+  }
   const TimePlace first = PlaceOf(chart, text, 0);
   const TimePlace end = PlaceOf(chart, text, last);
   if (back > 0) {

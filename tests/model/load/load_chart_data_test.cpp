@@ -238,6 +238,13 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "albo usuń tę próbkę ze wszystkich czterech plików. Wykres obejmuje tylko liczby sprzed "
         "tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
+      // A spreadsheet's formula that failed, in Polish Excel.
+      {{{"sterow.txt", "0\n0.5\n#DZIEL/0!\n1.5\n"}},
+       {0, 0.5f},
+       {"Plik \"sterow.txt\", wiersz 3: \"#DZIEL/0!\" to błąd formuły arkusza kalkulacyjnego. "
+        "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wykres obejmuje tylko "
+        "liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 2.", kToDo}},
       // On the first line, before numbers: a sample, not a header.
       {{{"w_zad.txt", "NaN\n0.5\n1\n1.5\n"}},
        {0},
@@ -254,6 +261,27 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Plik \"sterow.txt\", wiersz 2: \"40%\" to liczba ze znakiem procentu: zapisz samą liczbę "
         "(40). Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
+      // A dash from an editor for the minus: the minus sign in UTF-8, an en dash of Windows-1250.
+      {{{"sterow.txt", "0\n\u22120.5\n1\n1.5\n"},
+        {"wyj_obj.txt",
+         "0\n0.5\n\x96"
+         "1\n1.5\n"}},
+       {0},
+       {"Plik \"sterow.txt\", wiersz 2: \"?0.5\" to liczba ze znakiem podobnym do minusa (z "
+        "edytora tekstu), którego program nie czyta: wpisz zwykły minus (-0.5). Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        "Plik \"wyj_obj.txt\", wiersz 3: \"–1\" to liczba ze znakiem podobnym do minusa (z "
+        "edytora tekstu), którego program nie czyta: wpisz zwykły minus (-1). Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      // A unit apart from its number: the number before it is a sample.
+      {{{"w_zad.txt", "0 V\n0.5 V\n1 V\n1.5 V\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 1: \"V\" po liczbie 0 to chyba jednostka: usuń ją, zostaw samą "
+        "liczbę. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
+        "można "
+        "odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"czas.txt", "12:00:00.000\n12:00:00.500\n12:00:01.000\n12:00:01.500\n"}},
        {0},
        {"Plik \"czas.txt\", wiersz 1: \"12:00:00.000\" to godzina, a nie liczba: zapisz czas jako "
@@ -264,16 +292,21 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {0},
        {"Plik \"wyj_obj.txt\", wiersz 1: \"0.000000D+00\" to liczba z wykładnikiem po literze D "
         "(zapis Fortranu): zapisz go po literze E (0.000000E+00). Wykres obejmuje tylko liczby "
-        "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 1, pierwsze "
-        "z nich w wierszu 2.",
+        "sprzed tego miejsca. Jeszcze jedno słowo, którego nie można odczytać jako liczby, stoi "
+        "w wierszu 2.",
         kNone, kToDo}},
       // Thousands separated by a comma, by a no-break space, by a blank before a decimal comma.
-      {{{"w_zad.txt", "0\n1,000.5\n"}, {"sterow.txt", "0\n1\u00A0000,5\n"}},
+      {{{"w_zad.txt", "0\n1,000.5\n"},
+        {"sterow.txt", "0\n1\u00A0000,5\n"},
+        {"wyj_obj.txt", "0\n-2\u202F500\n"}},
        {0},
        {"Plik \"w_zad.txt\", wiersz 2: \"1,000.5\" to liczba z separatorem tysięcy: zapisz ją bez "
         "niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Plik \"sterow.txt\", wiersz 2: \"1\u00A0000,5\" to liczba z separatorem tysięcy: zapisz "
         "ją bez niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego "
+        "miejsca.",
+        "Plik \"wyj_obj.txt\", wiersz 2: \"-2\u00A0500\" to liczba z separatorem tysięcy: zapisz "
+        "ją bez niego, z kropką dziesiętną (-2500). Wykres obejmuje tylko liczby sprzed tego "
         "miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"wyj_obj.txt", "0\n1 000,5\n"}},
@@ -319,6 +352,30 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "pozostałych plikach jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. "
         "Wykres bierze te liczby po kolei jako kolejne próbki.",
         "Liczba próbek na wykresie: 5.", kToDo}},
+      // Columns in the time file and others, the same count in all: the time column rises, the
+      // times as read go back; each file that holds columns is named, a line of numbers is not.
+      {{{"czas.txt", "1\t0\n2\t0.5\n3\t1\n4\t1.5\n"},
+        {"w_zad.txt", "0\t0\n0.5\t1\n1\t1\n1.5\t1\n"},
+        {"sterow.txt", "0\t0\n0.5\t2\n1\t2\n1.5\t2\n"},
+        {"wyj_obj.txt", "0 0.5 1 1.5 2 2.5 3 3.5\n"}},
+       {1, 0, 2, 0.5f, 3, 1, 4, 1.5f},
+       {"Plik \"czas.txt\", wiersz 1: \"1 0\" - w każdym wierszu tego pliku są 2 liczby: to "
+        "kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. Wykres bierze te liczby po kolei "
+        "jako kolejne próbki.",
+        "Pliki \"w_zad.txt\" i \"sterow.txt\" także mają w każdym wierszu kilka liczb: zapisz w "
+        "każdym z nich tylko kolumnę jego przebiegu.",
+        "Liczba próbek na wykresie: 8.", kToDo}},
+      // Two times a line that start again from 0: a restart, not columns.
+      {{{"czas.txt", "0 0.5\n1 1.5\n0 0.5\n1 1.5\n"},
+        {"w_zad.txt", "0 1 1 1 1 1 1 1\n"},
+        {"sterow.txt", "0 1 1 1 1 1 1 1\n"},
+        {"wyj_obj.txt", "0 1 1 1 1 1 1 1\n"}},
+       {0, 0.5f, 1, 1.5f, 0, 0.5f, 1, 1.5f},
+       {"Plik \"czas.txt\", wiersz 3: czas \"0\" jest mniejszy niż poprzedni, \"1.5\" (wiersz "
+        "2), a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu "
+        "działa błędnie. Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na "
+        "dwa, we wszystkich czterech plikach.",
+        "Liczba próbek na wykresie: 8.", kToDo}},
       // The time base: times that go back, all equal, a span beyond the axis.
       {{{"czas.txt", "0\n0.5\n0.1\n1.5\n"}},
        {0, 0.5f, 0.1f, 1.5f},
@@ -359,10 +416,26 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"sterow.txt\", wiersz 2: przed liczbą 0.5 stoi niewidoczny znak (U+200B), którego "
         "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
+      // After a number or inside it, and a no-break space of Windows-1250: not taken for a unit.
+      {{{"sterow.txt", "0\n0.5\u200B\n1\n1.5\n"},
+        {"wyj_obj.txt",
+         "0\n1.\xA0"
+         "5\n"}},
+       {0},
+       {"Plik \"sterow.txt\", wiersz 2: po liczbie 0.5 stoi niewidoczny znak (U+200B), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Plik \"wyj_obj.txt\", wiersz 2: w liczbie 1.5 stoi niewidoczny znak (U+00A0), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
+      {{{"w_zad.txt", "0\n0.5\xA0\n1\n1.5\n"}},
+       {0},
+       {"Plik \"w_zad.txt\", wiersz 2: po liczbie 0.5 stoi niewidoczny znak (U+00A0), którego "
+        "program nie czyta: usuń go. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"czas.txt", "PK\x03\x04\x14\0\x06\0"s}},
        {0},
        {"Plik \"czas.txt\" jest skoroszytem arkusza kalkulacyjnego (XLSX lub ODS), a nie tekstem: "
-        "zapisz kolumnę tego przebiegu jako tekst w pliku o tej nazwie.",
+        "zapisz kolumnę czasu jako tekst w pliku o tej nazwie.",
         kNone, kToDo}},
       {{{"sterow.txt", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0"s}},
        {0},
@@ -520,6 +593,23 @@ TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
           "21849397, pierwsze z nich w wierszu 5.",
           "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
   EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
+}
+
+// More numbers than the program can hold samples: the record is one sample, and the count is
+// said with the plural form it takes.
+TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
+  std::string times;
+  for (int i = 0; i < 21849402; ++i) {
+    times += "0\n";
+  }
+  WriteAll("0\n");
+  WriteFile("czas.txt", times);
+  EXPECT_EQ(LoadReportAsUtf8(),
+            (std::vector<std::string>{
+                "Zapis jest zbyt duży: 21849402 próbki nie mieszczą się w pamięci programu.",
+                "Nie odczytano żadnej próbki: wykres jest pusty.",
+                "Popraw pliki danych i uruchom program ponownie."}));
+  EXPECT_EQ(chart.sampleCount, 1);
 }
 
 TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {

@@ -25,6 +25,16 @@ TEST(NumberLike, NamesTheWayANumberIsWritten) {
       {"1.#QNAN", NaN, "", ""},
       {"-1.#IND", NaN, "", ""},
       {"1.#SNAN0", NaN, "", ""},
+      {"#DIV/0!", FormulaError, "", ""},
+      {"#n/d", FormulaError, "", ""},
+      {"#!", std::nullopt, "", ""},
+      {"\xE2\x88\x92"
+       "1.5",
+       DashForMinus, "-1.5", ""},  // the minus sign, U+2212
+      {"\x96"
+       ".5e3",
+       DashForMinus, "-.5e3", ""},  // an en dash of Windows-1250
+      {"\xE2\x80\x93-1", std::nullopt, "", ""},
       {"12:00:00.000", ClockTime, "", ""},
       {"9:30", ClockTime, "", ""},
       {"7:05:09,25", ClockTime, "", ""},

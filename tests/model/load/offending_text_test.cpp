@@ -28,6 +28,11 @@ TEST(OffendingText, ShowsTheWordAsWrittenInWindows1250) {
       {"1\xC2\xA0\x30\xC2\x85",
        "1\xA0"
        "0?"},
+      // The narrow no-break space of a thousands separator shown as a no-break space.
+      {"1\xE2\x80\xAF"
+       "000,5",
+       "1\xA0"
+       "000,5"},
       // Not UTF-8 (an overlong form, bytes Windows-1250 leaves undefined): taken as written.
       {"\xC0\xAF", "\xC0\xAF"},
       {"a\x81\x98z", "a??z"},
