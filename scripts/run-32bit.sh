@@ -131,7 +131,7 @@ write_job "$job" "$@"
 # back through the share. stdin is closed: nothing may wait for an answer.
 status=0
 timeout --kill-after=20 "$seconds" qemu-system-x86_64 \
-  -accel tcg,thread=multi -cpu max -smp "$(nproc)" -m "$memory" \
+  -accel tcg,thread=multi -smp "$(nproc)" -m "$memory" \
   -display none -monitor none -serial stdio -no-reboot -nic none \
   -kernel "$kernel/vmlinuz" -initrd "$kernel/initramfs.gz" \
   -append "console=ttyS0 quiet loglevel=3 panic=-1 lumvo1.share=$share lumvo1.job=$job" \
