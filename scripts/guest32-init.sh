@@ -41,7 +41,10 @@ mkdir -p /mnt/memory/upper /mnt/memory/work
 mount -t overlay -o lowerdir=/mnt/host,upperdir=/mnt/memory/upper,workdir=/mnt/memory/work \
   overlay /mnt/root || fail "the overlay did not mount"
 mkdir -p "/mnt/root$share"
-mount -t 9p -o "$options,cache=none" share "/mnt/root$share" || fail "the build folder did not mount"
+# Wine runs the programs built there: on a 9p mount without the page cache (or with it for
+# mapped files only) a 32-bit program faults at its first import; with the cache it runs. The
+# host leaves the folder alone while the guest runs, so a cache cannot go stale.
+mount -t 9p -o "$options,cache=loose" share "/mnt/root$share" || fail "the build folder did not mount"
 mount -t proc proc /mnt/root/proc
 mount -t sysfs sysfs /mnt/root/sys
 mount -t devtmpfs devtmpfs /mnt/root/dev

@@ -45,13 +45,13 @@ kernel_runs_32bit() {
   timeout 10 "$probe" 2>/dev/null
 }
 
-# The kernel image that linux-image-amd64 depends on today and an initramfs for it (busybox, the
-# modules above and scripts/guest32-init.sh), made once into the cache; prints their folder. A
-# cached kernel is used as it is, so the guest needs no package registry after the first run.
+# The kernel image that linux-image-amd64 depends on today, with the modules above, fetched once
+# into the cache; prints its folder. A cached kernel is used as it is, so the guest needs no
+# package registry after the first run.
 guest_kernel() {
   local found
   found=$(find "$cache" -maxdepth 1 -name 'kernel-*' -type d | sort | tail -n 1)
-  if [ -n "$found" ] && [ -f "$found/initramfs.gz" ]; then
+  if [ -n "$found" ] && [ -f "$found/tree/modules/order" ]; then
     echo "$found"
     return 0
   fi
@@ -73,16 +73,15 @@ guest_kernel() {
   }
   dpkg-deb -x "$unpacked"/*.deb "$unpacked/root"
   cp "$(find "$unpacked/root/boot" -name 'vmlinuz-*' | head -n 1)" "$folder/vmlinuz"
-  make_initramfs "$unpacked" "$folder/initramfs.gz"
+  collect_modules "$unpacked/root" "$folder/tree" || return 1
   rm -rf "$unpacked"
   echo "$folder"
 }
 
-make_initramfs() {
-  local unpacked=$1 image=$2 modules_dir tree="$1/initramfs"
-  modules_dir=$(find "$unpacked/root/lib/modules" -mindepth 1 -maxdepth 1 -type d | head -n 1)
-  mkdir -p "$tree/bin" "$tree/modules" "$tree/proc" "$tree/sys" "$tree/dev" "$tree/mnt"
-  cp /bin/busybox "$tree/bin/busybox"
+collect_modules() {
+  local modules_dir tree=$2
+  modules_dir=$(find "$1/lib/modules" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+  mkdir -p "$tree/modules"
   local module file
   for module in "${modules[@]}"; do
     file=$(find "$modules_dir" -name "$module.ko*" | head -n 1)
@@ -96,9 +95,21 @@ make_initramfs() {
     esac
   done
   printf '%s\n' "${modules[@]}" >"$tree/modules/order"
-  cp "$root/scripts/guest32-init.sh" "$tree/init"
-  chmod +x "$tree/init"
-  (cd "$tree" && find . | cpio -o -H newc --quiet | gzip -1) >"$image"
+}
+
+# The initramfs: busybox, the modules and scripts/guest32-init.sh; packed again when the init
+# changed.
+guest_initramfs() {
+  local tree="$1/tree" image="$1/initramfs.gz" init="$root/scripts/guest32-init.sh"
+  if [ ! -f "$image" ] || [ "$init" -nt "$image" ]; then
+    mkdir -p "$tree/bin" "$tree/proc" "$tree/sys" "$tree/dev" "$tree/mnt"
+    cp /bin/busybox "$tree/bin/busybox"
+    cp "$init" "$tree/init"
+    chmod +x "$tree/init"
+    (cd "$tree" && find . | cpio -o -H newc --quiet | gzip -1) >"$image.tmp"
+    mv "$image.tmp" "$image"
+  fi
+  echo "$image"
 }
 
 # Writes the job the guest's init runs: folder, variables and command, each quoted for the shell.
@@ -123,6 +134,7 @@ if [ "${LUMVO1_FORCE_GUEST:-0}" != 1 ] && kernel_runs_32bit; then
 fi
 
 kernel=$(guest_kernel)
+initramfs=$(guest_initramfs "$kernel")
 job=$(mktemp -d "$share/.guest32-job.XXXXXX")
 trap 'rm -rf "$job"' EXIT
 write_job "$job" "$@"
@@ -133,7 +145,7 @@ status=0
 timeout --kill-after=20 "$seconds" qemu-system-x86_64 \
   -accel tcg,thread=multi -smp "$(nproc)" -m "$memory" \
   -display none -monitor none -serial stdio -no-reboot -nic none \
-  -kernel "$kernel/vmlinuz" -initrd "$kernel/initramfs.gz" \
+  -kernel "$kernel/vmlinuz" -initrd "$initramfs" \
   -append "console=ttyS0 quiet loglevel=3 panic=-1 lumvo1.share=$share lumvo1.job=$job" \
   -fsdev local,id=hostroot,path=/,security_model=none,readonly=on,multidevs=remap \
   -device virtio-9p-pci,fsdev=hostroot,mount_tag=hostroot \
