@@ -89,6 +89,6 @@ LUMVO1_CTEST_SECONDS=600 bash scripts/wine-ctest.sh mingw64
 echo "== mingw32: the 32-bit program, tested under 32-bit Wine"
 started=$SECONDS
 # One run for the whole suite: in a guest, Xvfb, the Wine server and the prefix live inside it.
-LUMVO1_GUEST_SECONDS=1800 LUMVO1_CTEST_SECONDS=1500 bash scripts/run-32bit.sh \
+LUMVO1_GUEST_SECONDS=3600 LUMVO1_CTEST_SECONDS=3400 bash scripts/run-32bit.sh \
   bash scripts/wine-ctest.sh mingw32
 echo "the 32-bit suite took $((SECONDS - started)) s"

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr DWORD kPatienceMs = 1'800'000;
+constexpr DWORD kLargeRecordPatienceMs = 1'800'000;
 constexpr DWORD kSampleIntervalMs = 5;
 
 void ReportCount(const char* name, unsigned long long value) {
@@ -90,7 +90,7 @@ class AddressSpaceWatch {
 
 bool Repaint(HWND window) {
   UpdateWindow(window);
-  return WaitUntilIdle(window, kPatienceMs);
+  return WaitUntilIdle(window, kLargeRecordPatienceMs);
 }
 
 // Closes a warning box of the program, should it show one; true if it did.
@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   AddressSpaceWatch watch(program.Handle());
-  HWND window = program.WaitForMainWindow(kPatienceMs, 5);
+  HWND window = program.WaitForMainWindow(kLargeRecordPatienceMs, 5);
   const char* failed =
-      window == nullptr || !WaitUntilIdle(window, kPatienceMs) ? "first-paint" : nullptr;
+      window == nullptr || !WaitUntilIdle(window, kLargeRecordPatienceMs) ? "first-paint" : nullptr;
   if (AnswerMessageBox(program.Id())) {
     ReportCount("message_box", 1);
   }
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   PostCommand(window, CMD_EXIT);
-  const std::optional<DWORD> exitCode = program.WaitForExit(kPatienceMs);
+  const std::optional<DWORD> exitCode = program.WaitForExit(kLargeRecordPatienceMs);
   if (!exitCode) {
     std::printf("failed exit\n");
     return 1;
