@@ -32,7 +32,8 @@ void ReportCount(const char* name, unsigned long long value) {
 
 struct AddressSpace {
   unsigned long long inUse = 0;  // reserved or committed
-  unsigned long long highestEnd = 0;
+  unsigned long long committed = 0;
+  unsigned long long highestCommittedEnd = 0;
 };
 
 // One walk over the process's address space, region by region; ends at the top of the space,
@@ -48,15 +49,18 @@ AddressSpace WalkAddressSpace(HANDLE process) {
     const unsigned long long end = address + region.RegionSize;
     if (region.State != MEM_FREE) {
       space.inUse += region.RegionSize;
-      space.highestEnd = std::max(space.highestEnd, end);
+    }
+    if (region.State == MEM_COMMIT) {
+      space.committed += region.RegionSize;
+      space.highestCommittedEnd = end;
     }
     address = end;
   }
   return space;
 }
 
-// The largest address space seen in use, and the highest address, over the samples taken while
-// it runs.
+// The most address space seen in use and committed, and the highest committed address, over the
+// samples taken while it runs.
 class AddressSpaceWatch {
  public:
   explicit AddressSpaceWatch(HANDLE process) : sampler([this, process] { Sample(process); }) {}
@@ -69,7 +73,7 @@ class AddressSpaceWatch {
     if (sampler.joinable()) {
       sampler.join();
     }
-    return {peakInUse.load(), highestEnd.load()};
+    return {peakInUse.load(), peakCommitted.load(), highestCommittedEnd.load()};
   }
 
  private:
@@ -77,14 +81,16 @@ class AddressSpaceWatch {
     while (running) {
       const AddressSpace now = WalkAddressSpace(process);
       peakInUse = std::max(peakInUse.load(), now.inUse);
-      highestEnd = std::max(highestEnd.load(), now.highestEnd);
+      peakCommitted = std::max(peakCommitted.load(), now.committed);
+      highestCommittedEnd = std::max(highestCommittedEnd.load(), now.highestCommittedEnd);
       Sleep(kSampleIntervalMs);
     }
   }
 
   std::atomic<bool> running{true};
   std::atomic<unsigned long long> peakInUse{0};
-  std::atomic<unsigned long long> highestEnd{0};
+  std::atomic<unsigned long long> peakCommitted{0};
+  std::atomic<unsigned long long> highestCommittedEnd{0};
   std::thread sampler;
 };
 
@@ -147,8 +153,8 @@ int main(int argc, char** argv) {
   const ProcessUsage usage = ReadProcessUsage(program.Handle());
   const AddressSpace peak = watch.Stop();
   ReportCount("peak_address_space_bytes", peak.inUse);
-  ReportCount("highest_address_end", peak.highestEnd);
-  ReportCount("peak_pagefile_bytes", usage.peakPrivateBytes);
+  ReportCount("peak_committed_bytes", peak.committed);
+  ReportCount("highest_committed_end", peak.highestCommittedEnd);
   ReportCount("peak_working_set_bytes", usage.peakWorkingSet);
   if (failed != nullptr) {
     std::printf("failed %s\n", failed);

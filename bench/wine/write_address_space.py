@@ -10,7 +10,6 @@ import re
 from write_performance import FILES, LARGEST_RECORD, key_values
 
 HEADING = "## The 32-bit program under 32-bit Wine: the record limit, measured"
-MIB = 1 << 20
 GIB = 1 << 30
 
 
@@ -37,14 +36,16 @@ def section(records, results):
         "`bench/wine/address_space` starts it in the record's folder, sets the client area to "
         "1200 × 800, switches the error and control curves on (all four curves), zooms into the "
         "middle half with a drag, copies, repaints after each step and closes it. Meanwhile a "
-        "second thread walks the program's address space with `VirtualQueryEx` every 5 ms: "
-        "address space = reserved and committed regions, the most seen; top = the end of the "
-        "highest region in use (above 2 GiB only for a large-address-aware program). Commit peak "
-        "and working-set peak are `PeakPagefileUsage` and `PeakWorkingSetSize` as Wine reports "
-        "them. Message box: the program warned (a record it did not take whole).")
+        "second thread walks the program's address space with `VirtualQueryEx` every 5 ms and "
+        "keeps the most it saw: committed = the committed regions (the program's memory, its "
+        "code and the system libraries'); reserved + committed = all that is not free, which "
+        "under Wine includes the large ranges Wine itself keeps reserved; top = the end of the "
+        "highest committed region (above 2 GiB only for a large-address-aware program). "
+        "Working-set peak is `PeakWorkingSetSize` as Wine reports it. Message box: the program "
+        "warned (a record it did not take whole).")
     out.append("")
-    out.append("| samples | files (MB) | address space, peak (GiB) | top (GiB) | commit peak (MB) "
-               "| working-set peak (MB) | message box | end |")
+    out.append("| samples | files (MB) | committed, peak (GiB) | reserved + committed, peak (GiB) "
+               "| top (GiB) | working-set peak (GiB) | message box | end |")
     out.append("|---:|---:|---:|---:|---:|---:|---|---|")
     for n, values in runs:
         folder = records / str(n)
@@ -54,9 +55,10 @@ def section(records, results):
             return f"{int(values[key]) / unit:.{digits}f}" if key in values else "–"
 
         out.append(
-            f"| {n:,} | {files / 1e6:.0f} | {figure('peak_address_space_bytes', GIB, 2)} | "
-            f"{figure('highest_address_end', GIB, 2)} | {figure('peak_pagefile_bytes', MIB, 0)} | "
-            f"{figure('peak_working_set_bytes', MIB, 0)} | "
+            f"| {n:,} | {files / 1e6:.0f} | {figure('peak_committed_bytes', GIB, 2)} | "
+            f"{figure('peak_address_space_bytes', GIB, 2)} | "
+            f"{figure('highest_committed_end', GIB, 2)} | "
+            f"{figure('peak_working_set_bytes', GIB, 2)} | "
             f"{'yes' if values.get('message_box') == '1' else 'no'} | {end_of(values)} |")
     out.append("")
     worked = [n for n, values in runs if end_of(values) == "exit 0"
