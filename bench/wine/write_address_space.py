@@ -65,7 +65,9 @@ def section(records, results):
               and values.get("message_box") != "1"]
     if worked:
         out.append(f"Largest record measured that works: {max(worked):,} samples; the loader "
-                   f"takes up to {LARGEST_RECORD:,}.")
+                   f"takes up to {LARGEST_RECORD:,}. These figures are Wine's: that the same "
+                   "records fit on 64-bit Windows is estimated from the budget above, not "
+                   "measured there.")
     else:
         out.append("No record measured here worked.")
     out.append("")
