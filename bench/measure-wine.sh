@@ -24,14 +24,7 @@ timeout 900 cmake --build --preset mingw64 -j "$jobs" \
   --target lumvo1 lumvo1_wine_timing lumvo1_paint_phases
 
 echo "== records"
-for n in "${sizes[@]}"; do
-  # Written aside and moved into place, so an interrupted run never leaves half a record.
-  if [ ! -f "$records/$n/wyj_obj.txt" ]; then
-    rm -rf "$records/$n.tmp"
-    timeout 1800 python3 scripts/make-sample-record.py --samples "$n" "$records/$n.tmp"
-    mv "$records/$n.tmp" "$records/$n"
-  fi
-done
+bash bench/make-records.sh "${sizes[@]}"
 
 echo "== native: load and draw"
 for n in "${sizes[@]}"; do
@@ -71,4 +64,7 @@ wine_env_stop
 
 python3 bench/wine/write_performance.py --records "$records" --results "$results" \
   --wine "$wine_version" "${sizes[@]}" >docs/performance.md
+# The 32-bit program's section, from the results of bench/measure-32bit.sh, where there are any.
+python3 bench/wine/write_address_space.py --records "$records" --results "$results" \
+  --document docs/performance.md
 echo "docs/performance.md written"

@@ -10,6 +10,9 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64
   xvfb x11-utils xdotool imagemagick zip unzip file python3
   libreoffice-draw-nogui
+  # The 32-bit program's tests: 32-bit Wine, and a qemu guest for kernels that run no 32-bit code
+  # (its kernel is fetched into the build tree by scripts/run-32bit.sh).
+  wine32:i386 qemu-system-x86 busybox-static cpio kmod
 )
 
 missing=()
@@ -21,5 +24,7 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
+# wine32 is an i386 package.
+dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

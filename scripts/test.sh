@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test of the project: the chart model and drawing natively, under
 # AddressSanitizer and UBSan, as a static 32-bit build under qemu, a bounded fuzzing run, and the
-# Windows program's tests on its 64-bit twin under Wine.
+# Windows program's tests on the 32-bit program under 32-bit Wine and on its 64-bit twin under
+# wine64.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -6,12 +6,23 @@
 #   wine_env_stop                   ends the wineserver and the Xvfb started here (trapped on EXIT)
 #   wine_run PROGRAM ARGS...        runs a Windows program in that environment
 
+# LUMVO1_WINE_ARCH=win32 chooses 32-bit Wine, for the 32-bit program, where 32-bit code runs
+# (scripts/run-32bit.sh); otherwise it is wine64, for the 64-bit twin.
+
 lumvo1_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# Never the user's own prefix in $HOME: the tests need a known, disposable one.
-export WINEPREFIX="${LUMVO1_WINEPREFIX:-$lumvo1_root/build/wineprefix}"
-# Debian's /usr/bin/wine would pick a 32-bit loader, which cannot run here.
-export WINELOADER=/usr/lib/wine/wine64
-export WINESERVER=/usr/lib/wine/wineserver64
+# Debian's /usr/bin/wine picks the loader by what is installed, not by the program: name it.
+# The two kinds cannot share a prefix. Never the user's own prefix in $HOME: the tests need a
+# known, disposable one.
+if [ "${LUMVO1_WINE_ARCH:-win64}" = win32 ]; then
+  export WINEARCH=win32
+  export WINELOADER=/usr/lib/wine/wine
+  export WINESERVER=/usr/lib/wine/wineserver32
+  export WINEPREFIX="${LUMVO1_WINEPREFIX:-$lumvo1_root/build/wineprefix32}"
+else
+  export WINELOADER=/usr/lib/wine/wine64
+  export WINESERVER=/usr/lib/wine/wineserver64
+  export WINEPREFIX="${LUMVO1_WINEPREFIX:-$lumvo1_root/build/wineprefix}"
+fi
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko: nothing is downloaded and no installer dialog waits for an answer.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -35,15 +46,16 @@ wine_prefix_ensure() {
   [ -f "$ready" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
-    flock -w 300 9 || { echo "wine-env: prefix lock not acquired" >&2; exit 1; }
+    # A 32-bit prefix takes minutes in an emulated guest.
+    flock -w 900 9 || { echo "wine-env: prefix lock not acquired" >&2; exit 1; }
     [ -f "$ready" ] && exit 0
     echo "wine-env: creating the Wine prefix $WINEPREFIX" >&2
-    timeout 180 "${wine_locale[@]}" DISPLAY= "$WINELOADER" wineboot.exe -i >/dev/null 2>&1
+    timeout 600 "${wine_locale[@]}" DISPLAY= "$WINELOADER" wineboot.exe -i >/dev/null 2>&1
     # Without a window manager every hide or destroy of a top-level window waits about 2 s for
     # the manager's answer; unmanaged windows do not.
     timeout 60 env DISPLAY= "$WINELOADER" reg.exe add 'HKCU\Software\Wine\X11 Driver' \
       /v Managed /d N /f >/dev/null 2>&1
-    timeout 60 "$WINESERVER" -w
+    timeout 120 "$WINESERVER" -w
     touch "$ready"
   ) 9>"$WINEPREFIX.lock"
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr DWORD kPatienceMs = 600'000;
+constexpr DWORD kLargeRecordPatienceMs = 600'000;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 800;
 
@@ -40,7 +40,7 @@ int Fail(const char* what) {
 // the paint by itself, UpdateWindow would find nothing to do while the paint still runs.
 bool Repaint(HWND window) {
   UpdateWindow(window);
-  return WaitUntilIdle(window, kPatienceMs);
+  return WaitUntilIdle(window, kLargeRecordPatienceMs);
 }
 
 struct ClientSize {
@@ -59,8 +59,8 @@ HWND TimeFirstPaint(std::optional<ProgramProcess>& program, const std::string& p
                     const std::string& folder) {
   Stopwatch watch;
   program.emplace(path, folder);
-  HWND window = program->WaitForMainWindow(kPatienceMs, 1);
-  if (window == nullptr || !WaitUntilIdle(window, kPatienceMs)) {
+  HWND window = program->WaitForMainWindow(kLargeRecordPatienceMs, 1);
+  if (window == nullptr || !WaitUntilIdle(window, kLargeRecordPatienceMs)) {
     return nullptr;
   }
   Report("first_paint_s", watch.Seconds());
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   ReportCount("peak_working_set_bytes", usage.peakWorkingSet);
   ReportCount("peak_pagefile_bytes", usage.peakPrivateBytes);
   PostCommand(window, CMD_EXIT);
-  const std::optional<DWORD> exitCode = program->WaitForExit(kPatienceMs);
+  const std::optional<DWORD> exitCode = program->WaitForExit(kLargeRecordPatienceMs);
   if (!exitCode) {
     return Fail("exit");
   }

@@ -76,7 +76,7 @@ TEST_F(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(about); }));
 
   PostCommand(window, CMD_EXIT);
-  EXPECT_EQ(program.WaitForExit(10000), std::optional<DWORD>(0));
+  EXPECT_EQ(program.WaitForExit(kPatienceMs), std::optional<DWORD>(0));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
 
 bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
-  return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 10000, &result) != 0;
+  return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kPatienceMs, &result) !=
+         0;
 }
 
 bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

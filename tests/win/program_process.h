@@ -8,9 +8,17 @@
 
 #include "win/windows_api.h"
 
+// How long a step of the program may take before it counts as hung. The build sets a factor
+// where its tests may run on an emulated processor, many times slower (the 32-bit program's, in
+// a qemu guest): the bound only tells a hung program from a slow one.
+#ifndef LUMVO1_PATIENCE_FACTOR
+#define LUMVO1_PATIENCE_FACTOR 1
+#endif
+constexpr DWORD kPatienceMs = 10000 * LUMVO1_PATIENCE_FACTOR;
+
 // Polls until `condition` holds, every `intervalMs`, for at most `timeoutMs`.
 template <typename Condition>
-bool WaitFor(Condition condition, DWORD timeoutMs = 10000, DWORD intervalMs = 20) {
+bool WaitFor(Condition condition, DWORD timeoutMs = kPatienceMs, DWORD intervalMs = 20) {
   const ULONGLONG deadline = GetTickCount64() + timeoutMs;
   while (!condition()) {
     if (GetTickCount64() >= deadline) {
@@ -39,7 +47,7 @@ class ProgramProcess {
   HANDLE Handle() const { return info.hProcess; }
   // The program's main window once it is shown, polled every `intervalMs`; nullptr if the
   // process did not start or showed none within `timeoutMs`.
-  HWND WaitForMainWindow(DWORD timeoutMs = 10000, DWORD intervalMs = 20) const;
+  HWND WaitForMainWindow(DWORD timeoutMs = kPatienceMs, DWORD intervalMs = 20) const;
   // The exit code once the process has ended, or nothing if it is still running after
   // `timeoutMs`.
   std::optional<DWORD> WaitForExit(DWORD timeoutMs);
@@ -56,18 +64,18 @@ void SetClientSize(HWND window, int width, int height);
 // Returns once the window's thread looks at its queue again (its message loop runs); false if it
 // did not within `timeoutMs`. A thread takes sent messages before posted ones, so this says
 // nothing about what was posted to it just before.
-bool WaitUntilIdle(HWND window, UINT timeoutMs = 10000);
+bool WaitUntilIdle(HWND window, UINT timeoutMs = kPatienceMs);
 
 void PostCommand(HWND window, int commandId);
-// Runs the command and returns when it is done; false if it did not finish within 10 s.
+// Runs the command and returns when it is done; false if it did not finish within kPatienceMs.
 bool SendCommand(HWND window, int commandId);
 
 // Posts the copy command and waits until the clipboard holds the new picture and is closed
-// again; false if it did not within 10 s.
+// again; false if it did not within kPatienceMs.
 bool RequestCopy(HWND window);
 
 // A left-button drag from one corner to the other, as the mouse would deliver it: posted (in
 // order with other posted messages) or sent (done when the call returns; false if a message
-// was not handled within 10 s).
+// was not handled within kPatienceMs).
 void PostDrag(HWND window, int fromX, int fromY, int toX, int toY);
 bool SendDrag(HWND window, int fromX, int fromY, int toX, int toY);

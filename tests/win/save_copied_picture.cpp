@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return Fail("the picture could not be written");
   }
   PostCommand(window, CMD_EXIT);
-  if (program.WaitForExit(10000) != std::optional<DWORD>(0)) {
+  if (program.WaitForExit(kPatienceMs) != std::optional<DWORD>(0)) {
     return Fail("the program did not exit with 0");
   }
   std::printf("%s\n", lastLabel->c_str());

@@ -165,7 +165,7 @@ TEST_F(Soak, ThousandsOfOperationsLeaveUsageAndClipboardAsTheyWere) {
   EXPECT_GE(driver.copiesChecked, 199);
 
   PostCommand(window, CMD_EXIT);
-  EXPECT_EQ(program.WaitForExit(10000), std::optional<DWORD>(0));
+  EXPECT_EQ(program.WaitForExit(kPatienceMs), std::optional<DWORD>(0));
 }
 
 }  // namespace

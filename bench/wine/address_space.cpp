@@ -1,0 +1,175 @@
+// The address space the built program takes over a large record: the program started in the
+// record's folder, its client area set to 1200 x 800, all four curves switched on, a zoom and a
+// copy, each with its repaint, then closed. Meanwhile another thread walks the program's address
+// space (VirtualQueryEx) every few milliseconds, so that the pictures that live only during a
+// paint are seen too. One "name value" line per measurement; "failed STEP" where a step failed,
+// "message_box 1" where the program showed a warning (a record it refused or read in part).
+//
+// Usage: lumvo1_address_space PROGRAM RECORD_FOLDER
+// Every wait is bounded (generous: under an emulated processor a large record takes minutes);
+// bench/measure-32bit.sh runs this under timeout besides.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "model/series_visibility.h"
+#include "tests/win/process_usage.h"
+#include "tests/win/program_process.h"
+#include "win/commands.h"
+
+namespace {
+
+constexpr DWORD kLargeRecordPatienceMs = 1'800'000;
+constexpr DWORD kSampleIntervalMs = 5;
+
+void ReportCount(const char* name, unsigned long long value) {
+  std::printf("%s %llu\n", name, value);
+  std::fflush(stdout);
+}
+
+struct AddressSpace {
+  unsigned long long inUse = 0;  // reserved or committed
+  unsigned long long committed = 0;
+  unsigned long long highestCommittedEnd = 0;
+};
+
+// One walk over the process's address space, region by region; ends at the top of the space,
+// where VirtualQueryEx reports nothing more.
+AddressSpace WalkAddressSpace(HANDLE process) {
+  AddressSpace space;
+  unsigned long long address = 0;
+  MEMORY_BASIC_INFORMATION region = {};
+  while (address < 0x100000000ull &&
+         VirtualQueryEx(process, reinterpret_cast<LPCVOID>(static_cast<ULONG_PTR>(address)),
+                        &region, sizeof region) == sizeof region &&
+         region.RegionSize > 0) {
+    const unsigned long long end = address + region.RegionSize;
+    if (region.State != MEM_FREE) {
+      space.inUse += region.RegionSize;
+    }
+    if (region.State == MEM_COMMIT) {
+      space.committed += region.RegionSize;
+      space.highestCommittedEnd = end;
+    }
+    address = end;
+  }
+  return space;
+}
+
+// The most address space seen in use and committed, and the highest committed address, over the
+// samples taken while it runs.
+class AddressSpaceWatch {
+ public:
+  explicit AddressSpaceWatch(HANDLE process) : sampler([this, process] { Sample(process); }) {}
+  ~AddressSpaceWatch() { Stop(); }
+  AddressSpaceWatch(const AddressSpaceWatch&) = delete;
+  AddressSpaceWatch& operator=(const AddressSpaceWatch&) = delete;
+
+  AddressSpace Stop() {
+    running = false;
+    if (sampler.joinable()) {
+      sampler.join();
+    }
+    return {peakInUse.load(), peakCommitted.load(), highestCommittedEnd.load()};
+  }
+
+ private:
+  void Sample(HANDLE process) {
+    while (running) {
+      const AddressSpace now = WalkAddressSpace(process);
+      peakInUse = std::max(peakInUse.load(), now.inUse);
+      peakCommitted = std::max(peakCommitted.load(), now.committed);
+      highestCommittedEnd = std::max(highestCommittedEnd.load(), now.highestCommittedEnd);
+      Sleep(kSampleIntervalMs);
+    }
+  }
+
+  std::atomic<bool> running{true};
+  std::atomic<unsigned long long> peakInUse{0};
+  std::atomic<unsigned long long> peakCommitted{0};
+  std::atomic<unsigned long long> highestCommittedEnd{0};
+  std::thread sampler;
+};
+
+bool Repaint(HWND window) {
+  UpdateWindow(window);
+  return WaitUntilIdle(window, kLargeRecordPatienceMs);
+}
+
+// Closes a warning box of the program, should it show one; true if it did.
+bool AnswerMessageBox(DWORD processId) {
+  HWND box = FindWindowOf(processId, "#32770");
+  if (box == nullptr) {
+    return false;
+  }
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return true;
+}
+
+// The operations, each with its repaint; the name of the first that failed, or nullptr.
+const char* Drive(HWND window) {
+  SetClientSize(window, 1200, 800);
+  if (!Repaint(window)) {
+    return "resize";
+  }
+  if (!SendCommand(window, CMD_TOGGLE_ERROR) || !SendCommand(window, CMD_TOGGLE_CONTROL) ||
+      !Repaint(window)) {
+    return "curves";
+  }
+  if (!SendDrag(window, 300, 200, 900, 600) || !Repaint(window)) {
+    return "zoom";
+  }
+  if (!SendCommand(window, CMD_COPY_TO_CLIPBOARD) || !Repaint(window)) {
+    return "copy";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PROGRAM RECORD_FOLDER\n", argv[0]);
+    return 2;
+  }
+  ProgramProcess program(argv[1], argv[2]);
+  if (!program.Started()) {
+    std::printf("failed start\n");
+    return 1;
+  }
+  AddressSpaceWatch watch(program.Handle());
+  HWND window = program.WaitForMainWindow(kLargeRecordPatienceMs, 5);
+  const char* failed =
+      window == nullptr || !WaitUntilIdle(window, kLargeRecordPatienceMs) ? "first-paint" : nullptr;
+  if (AnswerMessageBox(program.Id())) {
+    ReportCount("message_box", 1);
+  }
+  if (failed == nullptr) {
+    failed = Drive(window);
+  }
+  const ProcessUsage usage = ReadProcessUsage(program.Handle());
+  const AddressSpace peak = watch.Stop();
+  ReportCount("peak_address_space_bytes", peak.inUse);
+  ReportCount("peak_committed_bytes", peak.committed);
+  ReportCount("highest_committed_end", peak.highestCommittedEnd);
+  ReportCount("peak_working_set_bytes", usage.peakWorkingSet);
+  if (failed != nullptr) {
+    std::printf("failed %s\n", failed);
+    // A program that ran out of memory may have ended by itself: its status tells how.
+    if (const std::optional<DWORD> exitCode = program.WaitForExit(0)) {
+      ReportCount("exit_code", *exitCode);
+    }
+    return 1;
+  }
+  PostCommand(window, CMD_EXIT);
+  const std::optional<DWORD> exitCode = program.WaitForExit(kLargeRecordPatienceMs);
+  if (!exitCode) {
+    std::printf("failed exit\n");
+    return 1;
+  }
+  ReportCount("exit_code", *exitCode);
+  return *exitCode == 0 ? 0 : 1;
+}
