@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "bench/heap_count.h"
+#include "model/load/characters.h"
 #include "model/load/load_chart_data.h"
-#include "model/load/whitespace.h"
 
 namespace {
 

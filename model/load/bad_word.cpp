@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "model/load/characters.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
-#include "model/load/whitespace.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::size_t FirstWordOfNextLine(std::string_view text, std::size_t position) {
 bool StartsLikeANumber(std::string_view word) {
   std::size_t i = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
   i += i < word.size() && word[i] == '.' ? 1 : 0;
-  return i < word.size() && word[i] >= '0' && word[i] <= '9';
+  return i < word.size() && IsDigit(word[i]);
 }
 
 // The file's first words, none of them like a number, on a line that a line starting with a

@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/load/characters.h"
 #include "model/load/decimal_float.h"
-#include "model/load/whitespace.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "model/load/whitespace.h"
+#include "model/load/characters.h"
 
 namespace {
 
@@ -17,10 +17,6 @@ struct NumberRead {
   DecimalFloat number;
   const char* end;  // just after the number; where it began when there is none
 };
-
-bool IsDigit(char c) {
-  return static_cast<unsigned char>(c) - unsigned{'0'} < 10u;
-}
 
 bool IsExponentMark(char c) {
   return c == 'e' || c == 'E';

@@ -1,14 +1,10 @@
 #include "model/load/file_layout.h"
 
+#include "model/load/characters.h"
 #include "model/load/file_text.h"
 #include "model/load/number_like.h"
-#include "model/load/whitespace.h"
 
 namespace {
-
-bool IsLineEnd(char c) {
-  return c == '\n' || c == '\r';
-}
 
 // Counts the words of the line that starts at `position` and moves `position` past its end.
 int WordsOfLine(std::string_view text, std::size_t& position) {

@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "model/load/whitespace.h"
+#include "model/load/characters.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int LineOf(std::string_view text, std::size_t position) {
   int line = 1;
   for (std::size_t i = 0; i < position && i < text.size(); ++i) {
     const bool crBeforeLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-    line += (text[i] == '\n' || text[i] == '\r') && !crBeforeLf ? 1 : 0;
+    line += IsLineEnd(text[i]) && !crBeforeLf ? 1 : 0;
   }
   return line;
 }

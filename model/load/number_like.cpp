@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "model/load/characters.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
-#include "model/load/whitespace.h"
 
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A letter, a percent sign or a byte beyond ASCII (a degree sign, a "µ").
+bool IsUnitCharacter(char c) {
+  return IsAsciiLetter(c) || c == '%' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 std::size_t CountDigits(std::string_view text, std::size_t from) {
@@ -219,8 +220,7 @@ std::optional<std::string> DecimalCommaNumber(std::string_view word) {
   return withPoint;
 }
 
-// A number, then a letter, a percent sign or a character beyond ASCII (a degree sign, a "µ"),
-// and no digits or separators of columns after that.
+// A number, then a unit, and no digits or separators of columns after that.
 std::optional<NumberLike> NumberWithUnit(std::string_view word) {
   const std::size_t number = NumberPrefixLength(word);
   if (number == 0 || number == word.size()) {
@@ -228,9 +228,7 @@ std::optional<NumberLike> NumberWithUnit(std::string_view word) {
   }
   const std::string_view unit = word.substr(number);
   const char first = unit[0];
-  const bool unitLike =
-      IsAsciiLetter(first) || first == '%' || static_cast<unsigned char>(first) >= 0x80;
-  if (!unitLike || first == 'e' || first == 'E' ||
+  if (!IsUnitCharacter(first) || first == 'e' || first == 'E' ||
       std::any_of(unit.begin(), unit.end(),
                   [](char c) { return IsDigit(c) || c == ';' || c == ','; })) {
     return std::nullopt;
@@ -288,10 +286,8 @@ std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t posi
   constexpr std::size_t kLongestUnit = 4;
   const std::string_view word = WordAt(text, position);
   const std::optional<std::size_t> before = WordBeforeBlank(text, position);
-  const auto unitLike = [](char c) {
-    return IsAsciiLetter(c) || c == '%' || static_cast<unsigned char>(c) >= 0x80;
-  };
-  if (!before || word.size() > kLongestUnit || !std::all_of(word.begin(), word.end(), unitLike)) {
+  if (!before || word.size() > kLongestUnit ||
+      !std::all_of(word.begin(), word.end(), IsUnitCharacter)) {
     return std::nullopt;
   }
   const std::string_view number = WordAt(text, *before);
@@ -331,8 +327,7 @@ std::optional<std::size_t> BlankGroupedStart(std::string_view text, std::size_t 
 
 std::string_view BlankGroupedText(std::string_view text, std::size_t start, std::size_t group) {
   std::size_t end = group + WordAt(text, group).size();
-  while (end + 1 < text.size() && text[end] == ' ' && text[end - 1] >= '0' &&
-         text[end - 1] <= '9') {
+  while (end + 1 < text.size() && text[end] == ' ' && IsDigit(text[end - 1])) {
     const std::string_view next = WordAt(text, end + 1);
     const std::size_t digits = CountDigits(next, 0);
     const bool decimals = digits == 3 && next.size() > 4 && (next[3] == '.' || next[3] == ',') &&

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "model/load/whitespace.h"
+#include "model/load/characters.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The whitespace of the C locale, which separates the numbers of a data file: the blank, and the
-// control characters from the tab to the carriage return (tab, line feed, vertical tab, form
-// feed), which stand together in ASCII so that a vector compare can test them as one range.
+// The classes of characters that the reading of a data file tells apart. Whitespace is the C
+// locale's, which separates the numbers: the blank, and the control characters from the tab to the
+// carriage return (tab, line feed, vertical tab, form feed), which stand together in ASCII so that
+// a vector compare can test them as one range.
 #pragma once
 
 #include <array>
@@ -21,4 +22,13 @@ inline constexpr auto kSpaceTable = [] {
 // A table, since this test runs for every byte of a record.
 inline bool IsSpace(char c) {
   return kSpaceTable[static_cast<unsigned char>(c)];
+}
+
+inline bool IsDigit(char c) {
+  return static_cast<unsigned char>(c) - unsigned{'0'} < 10u;
+}
+
+// A line ends at LF, at CR LF and at a lone CR.
+inline bool IsLineEnd(char c) {
+  return c == '\n' || c == '\r';
 }
