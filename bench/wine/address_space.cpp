@@ -15,20 +15,15 @@
 #include <string>
 #include <thread>
 
-#include "model/series_visibility.h"
+#include "bench/wine/measurement_lines.h"
+#include "model/program_identifiers.h"
 #include "tests/win/process_usage.h"
 #include "tests/win/program_process.h"
-#include "win/commands.h"
 
 namespace {
 
 constexpr DWORD kLargeRecordPatienceMs = 1'800'000;
 constexpr DWORD kSampleIntervalMs = 5;
-
-void ReportCount(const char* name, unsigned long long value) {
-  std::printf("%s %llu\n", name, value);
-  std::fflush(stdout);
-}
 
 struct AddressSpace {
   unsigned long long inUse = 0;  // reserved or committed
@@ -95,8 +90,7 @@ class AddressSpaceWatch {
 };
 
 bool Repaint(HWND window) {
-  UpdateWindow(window);
-  return WaitUntilIdle(window, kLargeRecordPatienceMs);
+  return PaintAndWait(window, kLargeRecordPatienceMs);
 }
 
 // Closes a warning box of the program, should it show one; true if it did.

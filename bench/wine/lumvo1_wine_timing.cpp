@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/wine/measurement_lines.h"
 #include "bench/wine/stopwatch.h"
 #include "model/program_identifiers.h"
 #include "tests/win/metafile_records.h"
@@ -21,26 +22,13 @@ constexpr DWORD kLargeRecordPatienceMs = 600'000;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 800;
 
-void Report(const char* name, double value) {
-  std::printf("%s %.6f\n", name, value);
-  std::fflush(stdout);
-}
-
-void ReportCount(const char* name, unsigned long long value) {
-  std::printf("%s %llu\n", name, value);
-  std::fflush(stdout);
-}
-
 int Fail(const char* what) {
   std::printf("failed %s\n", what);
   return 1;
 }
 
-// Paints what is invalid, then waits for the program's loop: should the program have started
-// the paint by itself, UpdateWindow would find nothing to do while the paint still runs.
 bool Repaint(HWND window) {
-  UpdateWindow(window);
-  return WaitUntilIdle(window, kLargeRecordPatienceMs);
+  return PaintAndWait(window, kLargeRecordPatienceMs);
 }
 
 struct ClientSize {

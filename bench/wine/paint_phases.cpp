@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/wine/measurement_lines.h"
 #include "bench/wine/stopwatch.h"
 #include "model/load/load_chart_data.h"
 #include "win/chart_picture.h"
@@ -26,11 +27,6 @@ double Best(int runs, const std::function<void()>& phase) {
     best = std::min(best, watch.Seconds());
   }
   return best;
-}
-
-void Report(const char* name, double value) {
-  std::printf("%s %.6f\n", name, value);
-  std::fflush(stdout);
 }
 
 // The best time of the paint's recording over `runs` paints; returns the last picture.

@@ -106,6 +106,11 @@ bool WaitUntilIdle(HWND window, UINT timeoutMs) {
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
 }
 
+bool PaintAndWait(HWND window, UINT timeoutMs) {
+  UpdateWindow(window);
+  return WaitUntilIdle(window, timeoutMs);
+}
+
 void PostCommand(HWND window, int commandId) {
   Post(window, WM_COMMAND, static_cast<WPARAM>(commandId), 0);
 }

@@ -66,6 +66,10 @@ void SetClientSize(HWND window, int width, int height);
 // nothing about what was posted to it just before.
 bool WaitUntilIdle(HWND window, UINT timeoutMs = kPatienceMs);
 
+// Paints what is invalid, then waits for the program's loop: should the program have started the
+// paint by itself, UpdateWindow would find nothing to do while the paint still runs.
+bool PaintAndWait(HWND window, UINT timeoutMs);
+
 void PostCommand(HWND window, int commandId);
 // Runs the command and returns when it is done; false if it did not finish within kPatienceMs.
 bool SendCommand(HWND window, int commandId);
