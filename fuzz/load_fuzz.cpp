@@ -59,7 +59,7 @@ void CheckRecord(const ChartState& c) {
 
 // One box of a readable length: at most two problems per file, two of the time base (times that
 // go back, a span the axis cannot hold) and one per curve beyond the chart, then the two closing
-// lines, each line short and free of control characters.
+// lines, each line short, valid UTF-8 and free of control characters.
 void CheckReport(const LoadReport& report) {
   Require(report.problems.size() <= 14, "at most 14 problems");
   Require(report.problems.empty() == report.whatToDo.empty() &&
@@ -69,10 +69,18 @@ void CheckReport(const LoadReport& report) {
   lines.push_back(report.samplesShown);
   lines.push_back(report.whatToDo);
   for (const std::string& line : lines) {
-    Require(line.size() <= 400, "lines of at most 400 characters");
-    for (char c : line) {
-      Require(static_cast<unsigned char>(c) >= 0x20, "no control characters");
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++characters) {
+      const auto lead = static_cast<unsigned char>(line[i]);
+      Require(lead >= 0x20 && lead != 0x7F, "no control characters");
+      const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+      Require(lead < 0x80 || lead >= 0xC2, "a UTF-8 lead byte");
+      for (std::size_t k = 1; k < length; ++k) {
+        Require(i + k < line.size() && (line[i + k] & 0xC0) == 0x80, "UTF-8 continuation bytes");
+      }
+      i += length;
     }
+    Require(characters <= 400, "lines of at most 400 characters");
   }
 }
 

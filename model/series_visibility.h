@@ -7,16 +7,15 @@
 class VisibilityHost {
  public:
   virtual ~VisibilityHost() = default;
-  // Shows a modal notice (Windows-1250 text) and returns when the user has closed it.
+  // Shows a modal notice (UTF-8 text) and returns when the user has closed it.
   virtual void ShowNotice(const char* text, const char* caption) = 0;
   // Sets (1) or clears (0) the check mark of a menu command.
   virtual void SetCheckMark(int commandId, int mark) = 0;
 };
 
-// The notice shown when the user switched off the last curve, in Windows-1250:
-// "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać."
+// The notice shown when the user switched off the last curve.
 inline constexpr char kAllCurvesOffNotice[] =
-    "Usuni\xEAto wszystkie przebiegi !\n Wykres przyjmie domy\x9Cln\xB9 posta\xE6.";
+    "Usunięto wszystkie przebiegi !\n Wykres przyjmie domyślną postać.";
 
 // The full view of the visible curves: the whole record in time, and the value axis fitted to
 // their window and saved for "100%". The view after loading and after every curve switch.

@@ -4,16 +4,14 @@
 
 namespace {
 
-constexpr UINT kWindows1250 = 1250;
-
-std::wstring WideFromWindows1250(const char* text) {
+std::wstring WideFromUtf8(const char* text) {
   // The length includes the terminating zero; 0 only if the conversion failed.
-  const int length = MultiByteToWideChar(kWindows1250, 0, text, -1, nullptr, 0);
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
   if (length <= 0) {
     return L"";
   }
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(kWindows1250, 0, text, -1, wide.data(), length);
+  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
   wide.pop_back();
   return wide;
 }
@@ -21,6 +19,5 @@ std::wstring WideFromWindows1250(const char* text) {
 }  // namespace
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-  return MessageBoxW(owner, WideFromWindows1250(text).c_str(), WideFromWindows1250(caption).c_str(),
-                     type);
+  return MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), type);
 }

@@ -1,5 +1,5 @@
-// The texts that tell the user what was wrong with the data files, in Polish and Windows-1250,
-// as the warning box of the window shows them: one line each, every line short enough to read.
+// The texts that tell the user what was wrong with the data files, in Polish and UTF-8, as the
+// warning box of the window shows them: one line each, every line short enough to read.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The problems found in the data files, one Windows-1250 text each, ready to be shown.
+// The problems found in the data files, one UTF-8 text each, ready to be shown.
 using LoadProblems = std::vector<std::string>;
 
 // The problems, and when there are any, the two lines that close their report: how many samples

@@ -1,6 +1,5 @@
 #include "model/load/offending_text.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,26 +32,23 @@ bool IsControl(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
-// The narrow and the figure space, which separate thousands, shown as the code page's no-break
-// space rather than replaced: the number then reads as the user sees it.
-bool IsNarrowSpace(char32_t c) {
-  return c == 0x202F || c == 0x2007;
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+    return;
+  }
+  const int continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+  constexpr unsigned char kLeads[] = {0, 0xC0, 0xE0, 0xF0};
+  text += static_cast<char>(kLeads[continuations] | (c >> (6 * continuations)));
+  for (int k = continuations - 1; k >= 0; --k) {
+    text += static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F));
+  }
 }
 
-// The Windows-1250 byte of a character, or the replacement where there is none.
-char Windows1250Of(char32_t c) {
-  if (IsControl(c)) {
-    return kReplacement;
-  }
-  if (IsNarrowSpace(c)) {
-    c = 0x00A0;
-  }
-  if (c < 0x80) {
-    return static_cast<char>(c);
-  }
-  const auto* found = std::find(kUpperHalf.begin(), kUpperHalf.end(), c);
-  return found == kUpperHalf.end() ? kReplacement
-                                   : static_cast<char>(0x80 + (found - kUpperHalf.begin()));
+// A character as the box shows it: a control character, which would break the box's lines or
+// show as nothing, replaced.
+void AppendShown(std::string& text, char32_t c) {
+  AppendUtf8(text, IsControl(c) ? kReplacement : c);
 }
 
 // The character that starts at text[i], when a valid UTF-8 sequence does (no overlong forms or
@@ -87,23 +83,21 @@ std::optional<char32_t> Utf8Character(std::string_view text, std::size_t i, std:
   return std::nullopt;
 }
 
-// The first kLongest characters, as UTF-8; nothing when they are not valid UTF-8 or all ASCII.
+// The first kLongest characters, when they are valid UTF-8.
 std::optional<std::string> FromUtf8(std::string_view word, bool& longer) {
   std::string text;
-  bool beyondAscii = false;
   std::size_t i = 0;
-  for (; i < word.size() && text.size() < kLongest;) {
+  for (std::size_t characters = 0; i < word.size() && characters < kLongest; ++characters) {
     std::size_t length = 0;
     const std::optional<char32_t> c = Utf8Character(word, i, length);
     if (!c) {
       return std::nullopt;
     }
-    beyondAscii = beyondAscii || *c >= 0x80;
-    text += Windows1250Of(*c);
+    AppendShown(text, *c);
     i += length;
   }
   longer = i < word.size();
-  return beyondAscii ? std::optional(text) : std::nullopt;
+  return text;
 }
 
 std::string FromWindows1250(std::string_view word, bool& longer) {
@@ -111,8 +105,7 @@ std::string FromWindows1250(std::string_view word, bool& longer) {
   for (char byte : word.substr(0, kLongest)) {
     const auto code = static_cast<unsigned char>(byte);
     // An undefined byte's entry is 0, a control character.
-    const char32_t c = code < 0x80 ? code : kUpperHalf[code - 0x80u];
-    text += IsControl(c) ? kReplacement : byte;
+    AppendShown(text, code < 0x80 ? code : kUpperHalf[code - 0x80u]);
   }
   longer = word.size() > kLongest;
   return text;

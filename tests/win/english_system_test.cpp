@@ -1,4 +1,4 @@
-// The program on an English Windows, whose code page is Windows-1252 and not the program's
+// The program on an English Windows, whose code page is Windows-1252 and not Polish Windows'
 // Windows-1250: its Polish letters must still come out right. The process runs with an English
 // locale (tests/win/CMakeLists.txt).
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "record_files.h"
-#include "windows1250.h"
 
 namespace {
 
@@ -28,15 +27,12 @@ class LoadChartDataTest : public RecordFilesTest {
   }
 
   // The problems, then the two closing lines when there are any.
-  std::vector<std::string> LoadReportAsUtf8() {
+  std::vector<std::string> ReportLines() {
     const LoadReport report = Reload();
-    std::vector<std::string> lines;
-    for (const std::string& problem : report.problems) {
-      lines.push_back(Utf8FromWindows1250(problem));
-    }
+    std::vector<std::string> lines = report.problems;
     if (!report.problems.empty()) {
-      lines.push_back(Utf8FromWindows1250(report.samplesShown));
-      lines.push_back(Utf8FromWindows1250(report.whatToDo));
+      lines.push_back(report.samplesShown);
+      lines.push_back(report.whatToDo);
     }
     return lines;
   }
@@ -195,8 +191,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"czas.txt\", wiersz 4: \"end\" nie jest liczbą. Wykres obejmuje tylko liczby sprzed "
         "tego miejsca.",
         "Liczba próbek na wykresie: 3.", kToDo}},
-      // The user's own text as written, in UTF-8 or in Windows-1250; a character the code page
-      // lacks is replaced, a long word shortened.
+      // The user's own text as written, in UTF-8 or in Windows-1250; a long word shortened.
       {{{"w_zad.txt", "0 1 zażółć\n"}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Wykres obejmuje tylko liczby "
@@ -209,7 +204,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Liczba próbek na wykresie: 2.", kToDo}},
       {{{"w_zad.txt", "1 2 3 4ą日56789012345678901234567890\n"}},
        {0, 0.5f, 1},
-       {"Plik \"w_zad.txt\", wiersz 1: \"4ą?567890123456789012345...\" nie jest liczbą. Wykres "
+       {"Plik \"w_zad.txt\", wiersz 1: \"4ą日567890123456789012345...\" nie jest liczbą. Wykres "
         "obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 3.", kToDo}},
       // A byte that is no character of text is described, not shown.
@@ -267,7 +262,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
          "0\n0.5\n\x96"
          "1\n1.5\n"}},
        {0},
-       {"Plik \"sterow.txt\", wiersz 2: \"?0.5\" to liczba ze znakiem podobnym do minusa (z "
+       {"Plik \"sterow.txt\", wiersz 2: \"−0.5\" to liczba ze znakiem podobnym do minusa (z "
         "edytora tekstu), którego program nie czyta: wpisz zwykły minus (-0.5). Wykres obejmuje "
         "tylko liczby sprzed tego miejsca.",
         "Plik \"wyj_obj.txt\", wiersz 3: \"–1\" to liczba ze znakiem podobnym do minusa (z "
@@ -305,7 +300,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Plik \"sterow.txt\", wiersz 2: \"1\u00A0000,5\" to liczba z separatorem tysięcy: zapisz "
         "ją bez niego, z kropką dziesiętną (1000.5). Wykres obejmuje tylko liczby sprzed tego "
         "miejsca.",
-        "Plik \"wyj_obj.txt\", wiersz 2: \"-2\u00A0500\" to liczba z separatorem tysięcy: zapisz "
+        "Plik \"wyj_obj.txt\", wiersz 2: \"-2\u202F500\" to liczba z separatorem tysięcy: zapisz "
         "ją bez niego, z kropką dziesiętną (-2500). Wykres obejmuje tylko liczby sprzed tego "
         "miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
@@ -566,7 +561,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         std::filesystem::create_directory(file.name);
       }
     }
-    EXPECT_EQ(LoadReportAsUtf8(), c.report);
+    EXPECT_EQ(ReportLines(), c.report);
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(chart.lastIndex, chart.sampleCount - 1);
     EXPECT_GT(chart.valueRange, 0.0f);
@@ -586,7 +581,7 @@ TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
   WriteAll("0\n0.5\n1\n");
   WriteFile("czas.txt", "0\n0.5\n1\n" + junk);
   EXPECT_EQ(
-      LoadReportAsUtf8(),
+      ReportLines(),
       (std::vector<std::string>{
           "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
           "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
@@ -604,7 +599,7 @@ TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
   }
   WriteAll("0\n");
   WriteFile("czas.txt", times);
-  EXPECT_EQ(LoadReportAsUtf8(),
+  EXPECT_EQ(ReportLines(),
             (std::vector<std::string>{
                 "Zapis jest zbyt duży: 21849402 próbki nie mieszczą się w pamięci programu.",
                 "Nie odczytano żadnej próbki: wykres jest pusty.",
@@ -621,7 +616,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
       "Nie odczytano żadnej próbki: wykres jest pusty.",
       "Popraw pliki danych i uruchom program ponownie.",
   };
-  EXPECT_EQ(LoadReportAsUtf8(), expected);
+  EXPECT_EQ(ReportLines(), expected);
   EXPECT_EQ(chart.sampleCount, 1);
   for (const float* values : {chart.timeValues, chart.setpointValues, chart.controlValues,
                               chart.outputValues, chart.errorValues}) {
