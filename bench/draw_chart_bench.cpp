@@ -81,7 +81,7 @@ BENCHMARK(BM_DrawChartAllCurves)->Unit(benchmark::kMillisecond);
 // view (setpoint and output) or with all four.
 void BM_DrawChartOfRecord(benchmark::State& state, bool allCurves) {
   ChartState chart{};
-  if (!LoadChartData(chart).problems.empty()) {
+  if (!LoadChartData(chart, kLargeAddressSpace).problems.empty()) {
     state.SkipWithError("the record did not load");
   }
   chart.clientWidth = 1200;

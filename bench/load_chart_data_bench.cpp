@@ -86,7 +86,7 @@ void LoadRecord(benchmark::State& state) {
     const std::size_t before = HeldHeapBytes();
     ResetPeakHeapBytes();
     ChartState chart{};
-    const LoadReport report = LoadChartData(chart);
+    const LoadReport report = LoadChartData(chart, kLargeAddressSpace);
     benchmark::DoNotOptimize(chart.setpointMax);
     if (!report.problems.empty()) {
       state.SkipWithError("the record did not load");

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WriteFiles(std::string_view(reinterpret_cast<const char*>(data), size));
   ChartState chart{};
-  CheckReport(LoadChartData(chart));
+  CheckReport(LoadChartData(chart, kLargeAddressSpace));
   CheckRecord(chart);
   ReleaseChartData(chart);
   return 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 static_assert(sizeof(int) == 4, "counts and indices are 32-bit signed integers");
@@ -20,13 +21,17 @@ struct ScreenPoint {
 static_assert(std::is_trivially_default_constructible_v<ScreenPoint>,
               "new ScreenPoint[n] must leave the points unwritten");
 
+struct RecordArrays;  // model/record_arrays.h
+
 struct ChartState {
   // Client area, from the last size notification.
   int clientWidth = 0;
   int clientHeight = 0;
 
-  // The record: sampleCount samples, the same index in every array. The arrays belong to the
-  // record from loading to ReleaseChartData.
+  // The record: sampleCount samples, the same index in every array. recordArrays owns the nine
+  // arrays from loading to ReleaseChartData; a copy of the state (the tests' expected states)
+  // shares them rather than copying them.
+  std::shared_ptr<RecordArrays> recordArrays;
   int sampleCount = 0;
   float* timeValues = nullptr;
   float* setpointValues = nullptr;

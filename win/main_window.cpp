@@ -1,5 +1,6 @@
 #include "win/main_window.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -18,8 +19,18 @@ void DeletePicture(void* picture) {
   }
 }
 
+// The address space the program has free as it loads: on 64-bit Windows the large-address-aware
+// program's 4 GiB, on a 32-bit Windows 2 GiB (3 GiB when it was booted with that option), less
+// what the program's code and the system's libraries took. 0, and so no room for a record, if
+// the system does not say.
+std::uint64_t FreeAddressSpace() {
+  MEMORYSTATUSEX status = {};
+  status.dwLength = sizeof status;
+  return GlobalMemoryStatusEx(&status) ? status.ullAvailVirtual : 0;
+}
+
 LRESULT OnCreate(Program& program) {
-  program.loadReport = LoadReportText(LoadChartData(program.chart));
+  program.loadReport = LoadReportText(LoadChartData(program.chart, FreeAddressSpace()));
   return 0;
 }
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <new>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/load/bad_word.h"
@@ -16,46 +17,30 @@
 #include "model/load/sample_counts.h"
 #include "model/load/series_files.h"
 #include "model/load/time_base.h"
+#include "model/record_arrays.h"
 #include "model/series_visibility.h"
 
 namespace {
 
-// A record must leave the 32-bit program room to show it. Linked large-address-aware, the program
-// has 4 GiB of address space on 64-bit Windows; half a GiB of it is left to the program's code,
-// the system's libraries, the stacks, the heaps' own overhead and the gaps between them. Each
-// sample takes 52 bytes of arrays (five floats, four points), and the window's pictures of the
-// chart 10 bytes (one line record) per shown curve: with all four curves on, the picture on the
-// screen, the one a paint records and the copy the copy command makes take 120 bytes together.
-// That allows 21,849,397 samples.
+// A record must leave the 32-bit program room to show it, in the address space the program still
+// has free when it loads. Each sample takes 52 bytes of arrays (five floats, four points). A
+// picture of all four curves takes 40 bytes per sample (one line record of 10 bytes per sample
+// and curve), recorded into a block that grows by half its size at a time and is copied as it
+// grows: up to 2.5 times that, 100 bytes per sample, while a paint records it. The text of the
+// file being read comes on top, and so does a fixed room for the heaps' own growth, the window
+// system and the gaps between blocks.
 constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
-constexpr std::uint64_t kPictureBytesPerSample = 3 * 4 * 10;
-constexpr std::uint64_t kRoomForTheRecord = std::uint64_t{7} << 29;  // 3.5 GiB
-
-// Not value-initialised: every element a reader can reach is written first, and zeroing a large
-// record would be one more pass over its memory.
-template <typename T>
-T* NewArray(int count) {
-  return new (std::nothrow) T[static_cast<std::size_t>(count)];
-}
+constexpr std::uint64_t kPictureBytesPerSample = 100;
+constexpr std::uint64_t kRoomKept = std::uint64_t{256} << 20;
 
 // All nine arrays or none.
 bool AllocateRecord(ChartState& chart, int count) {
-  chart.timeValues = NewArray<float>(count);
-  chart.setpointValues = NewArray<float>(count);
-  chart.controlValues = NewArray<float>(count);
-  chart.outputValues = NewArray<float>(count);
-  chart.errorValues = NewArray<float>(count);
-  chart.setpointPoints = NewArray<ScreenPoint>(count);
-  chart.controlPoints = NewArray<ScreenPoint>(count);
-  chart.outputPoints = NewArray<ScreenPoint>(count);
-  chart.errorPoints = NewArray<ScreenPoint>(count);
-  const bool complete = chart.timeValues && chart.setpointValues && chart.controlValues &&
-                        chart.outputValues && chart.errorValues && chart.setpointPoints &&
-                        chart.controlPoints && chart.outputPoints && chart.errorPoints;
-  if (!complete) {
-    ReleaseChartData(chart);
+  std::shared_ptr<RecordArrays> arrays = AllocateRecordArrays(count);
+  if (arrays == nullptr) {
+    return false;
   }
-  return complete;
+  AttachRecordArrays(chart, std::move(arrays));
+  return true;
 }
 
 // Tells why a file could not be read, or what the word that stopped its scan is; returns whether
@@ -80,9 +65,17 @@ void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
   }
 }
 
+// What the loading knows of the room for a record: the address space free to the program, and
+// the size of the time file, whose text stands for the largest file (one number per sample in
+// each).
+struct RecordRoom {
+  std::uint64_t addressSpace;
+  std::uint64_t fileBytes;
+};
+
 // Room for that many samples, when the address space and the memory have it.
-bool AllocateRecordFor(ChartState& chart, std::uint64_t samples) {
-  return RecordFitsAddressSpace(samples) &&
+bool AllocateRecordFor(ChartState& chart, std::uint64_t samples, const RecordRoom& room) {
+  return RecordFitsAddressSpace(samples, room.fileBytes, room.addressSpace) &&
          AllocateRecord(chart, std::max(1, static_cast<int>(samples)));
 }
 
@@ -91,17 +84,19 @@ bool AllocateRecordFor(ChartState& chart, std::uint64_t samples) {
 // them and for that word, which the reading of the times then tells of. Nothing when the numbers
 // themselves do not fit, and then a record of one sample.
 std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view timeText,
-                                          LoadProblems& problems) {
+                                          std::uint64_t addressSpace, LoadProblems& problems) {
+  const RecordRoom room = {addressSpace, timeText.size()};
   const std::uint64_t words = CountWords(timeText);
-  if (AllocateRecordFor(chart, words)) {
+  if (AllocateRecordFor(chart, words, room)) {
     return static_cast<int>(words);
   }
   const NumberScan numbers = CountNumbers(timeText);
-  const std::uint64_t room = static_cast<std::uint64_t>(numbers.count) + 1;
-  if (numbers.badWord != std::string_view::npos && AllocateRecordFor(chart, room)) {
-    return static_cast<int>(room);
+  const std::uint64_t withBadWord = static_cast<std::uint64_t>(numbers.count) + 1;
+  if (numbers.badWord != std::string_view::npos && AllocateRecordFor(chart, withBadWord, room)) {
+    return static_cast<int>(withBadWord);
   }
-  problems.push_back(RecordTooLargeMessage(static_cast<std::uint64_t>(numbers.count)));
+  problems.push_back(RecordTooLargeMessage(static_cast<std::uint64_t>(numbers.count),
+                                           SamplesThatFit(room.fileBytes, room.addressSpace)));
   AllocateRecord(chart, 1);
   return std::nullopt;
 }
@@ -207,18 +202,29 @@ void SetFirstView(ChartState& chart) {
 
 }  // namespace
 
-bool RecordFitsAddressSpace(std::uint64_t samples) {
-  // The count must fit a signed 32-bit index; tested first, the product cannot wrap.
-  return samples <= INT_MAX &&
-         samples * (kArrayBytesPerSample + kPictureBytesPerSample) <= kRoomForTheRecord;
+std::uint64_t SamplesThatFit(std::uint64_t fileBytes, std::uint64_t addressSpace) {
+  // Subtracted one at a time, so that nothing wraps.
+  if (addressSpace <= kRoomKept || addressSpace - kRoomKept <= fileBytes) {
+    return 0;
+  }
+  const std::uint64_t fit =
+      (addressSpace - kRoomKept - fileBytes) / (kArrayBytesPerSample + kPictureBytesPerSample);
+  // A count must fit a signed 32-bit index.
+  return std::min<std::uint64_t>(fit, INT_MAX);
 }
 
-LoadReport LoadChartData(ChartState& chart) {
+bool RecordFitsAddressSpace(std::uint64_t samples, std::uint64_t fileBytes,
+                            std::uint64_t addressSpace) {
+  return samples <= SamplesThatFit(fileBytes, addressSpace);
+}
+
+LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
   LoadReport report;
   LoadProblems& problems = report.problems;
   FileBuffer buffer;
   const DataFileText timeFile = ReadDataFile(kTimeFile, buffer);
-  const std::optional<int> room = AllocateRecordForTimes(chart, timeFile.text, problems);
+  const std::optional<int> room =
+      AllocateRecordForTimes(chart, timeFile.text, addressSpace, problems);
   const TimeFileRead times =
       room ? ReadTimes(chart.timeValues, timeFile, *room, problems) : TimeFileRead{};
   int samples = times.numbers;
@@ -255,15 +261,7 @@ LoadReport LoadChartData(ChartState& chart) {
 }
 
 void ReleaseChartData(ChartState& chart) {
-  delete[] chart.timeValues;
-  delete[] chart.setpointValues;
-  delete[] chart.controlValues;
-  delete[] chart.outputValues;
-  delete[] chart.errorValues;
-  delete[] chart.setpointPoints;
-  delete[] chart.controlPoints;
-  delete[] chart.outputPoints;
-  delete[] chart.errorPoints;
+  chart.recordArrays.reset();
   chart.timeValues = chart.setpointValues = chart.controlValues = chart.outputValues =
       chart.errorValues = nullptr;
   chart.setpointPoints = chart.controlPoints = chart.outputPoints = chart.errorPoints = nullptr;

@@ -274,10 +274,11 @@ std::string NoNumbersMessage(const char* fileName) {
   return "Plik " + Quoted(fileName) + " nie zawiera żadnej liczby.";
 }
 
-std::string RecordTooLargeMessage(std::uint64_t samples) {
+std::string RecordTooLargeMessage(std::uint64_t samples, std::uint64_t fitting) {
   return "Zapis jest zbyt duży: " + std::to_string(samples) +
          (CountsInNominative(samples) ? " próbki nie mieszczą" : " próbek nie mieści") +
-         " się w pamięci programu.";
+         " się w pamięci programu, która na tym systemie pomieści do " + std::to_string(fitting) +
+         (fitting == 1 ? " próbki." : " próbek.");
 }
 
 std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,

@@ -31,7 +31,8 @@ std::string ColumnsTooMessage(const std::vector<const char*>& fileNames);
 // A number whose thousands a blank separates, read as two or more numbers.
 std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written);
 std::string NoNumbersMessage(const char* fileName);
-std::string RecordTooLargeMessage(std::uint64_t samples);
+// A record of `samples` numbers, where this system's memory holds `fitting` samples.
+std::string RecordTooLargeMessage(std::uint64_t samples, std::uint64_t fitting);
 // The value of sample `sample` (from 1) beyond the chart's value axis, written as `written` on
 // `line` of the file, and how many more samples of the file are beyond it. Line 0: the file
 // changed since it was read, and the sample and its value tell where.

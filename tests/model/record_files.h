@@ -52,9 +52,11 @@ class RecordFilesTest : public ::testing::Test {
     WriteFile("wyj_obj.txt", Lines(output));
   }
 
-  LoadReport Load() { return LoadChartData(chart); }
+  LoadReport Load() { return LoadChartData(chart, addressSpace); }
 
   ChartState chart{};
+  // What the program is taken to have free of its address space when it loads.
+  std::uint64_t addressSpace = kLargeAddressSpace;
 
  private:
   std::filesystem::path previousFolder_;

@@ -56,7 +56,7 @@ std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int heig
 TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
   TemporaryFolder folder(TestRecord());
   ChartState loaded;
-  ASSERT_TRUE(LoadChartData(loaded).problems.empty());
+  ASSERT_TRUE(LoadChartData(loaded, kLargeAddressSpace).problems.empty());
   const struct {
     const char* what;
     int width, height;

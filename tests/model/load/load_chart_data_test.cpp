@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -571,37 +572,48 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
   }
 }
 
+// An address space an eighth of the large-address-aware program's: room for about 1.7 million
+// samples, so that the files that do not fit are quick to write.
+constexpr std::uint64_t kSmallAddressSpace = kLargeAddressSpace / 8;
+
 // More words than the program could hold samples, but few numbers: the first word that is not
 // one is the fault, not the size.
 TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
+  addressSpace = kSmallAddressSpace;
   std::string junk;
-  for (int i = 0; i < 21849398; ++i) {
+  for (int i = 0; i < 2000000; ++i) {
     junk += "x\n";
   }
   WriteAll("0\n0.5\n1\n");
   WriteFile("czas.txt", "0\n0.5\n1\n" + junk);
+  ASSERT_GT(2000003u, SamplesThatFit(6 + junk.size(), addressSpace));
   EXPECT_EQ(
       ReportLines(),
       (std::vector<std::string>{
           "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
           "sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
-          "21849397, pierwsze z nich w wierszu 5.",
+          "1999999, pierwsze z nich w wierszu 5.",
           "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
   EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
 }
 
 // More numbers than the program can hold samples: the record is one sample, and the count is
-// said with the plural form it takes.
+// said with the plural form it takes, beside the count that fits on this system.
 TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
+  addressSpace = kSmallAddressSpace;
   std::string times;
-  for (int i = 0; i < 21849402; ++i) {
+  for (int i = 0; i < 2000002; ++i) {
     times += "0\n";
   }
   WriteAll("0\n");
   WriteFile("czas.txt", times);
+  const std::uint64_t fitting = SamplesThatFit(times.size(), addressSpace);
+  ASSERT_GT(fitting, 1000000u);
   EXPECT_EQ(ReportLines(),
             (std::vector<std::string>{
-                "Zapis jest zbyt duży: 21849402 próbki nie mieszczą się w pamięci programu.",
+                "Zapis jest zbyt duży: 2000002 próbki nie mieszczą się w pamięci programu, która "
+                "na tym systemie pomieści do " +
+                    std::to_string(fitting) + " próbek.",
                 "Nie odczytano żadnej próbki: wykres jest pusty.",
                 "Popraw pliki danych i uruchom program ponownie."}));
   EXPECT_EQ(chart.sampleCount, 1);
@@ -635,21 +647,31 @@ TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   EXPECT_TRUE(std::isfinite(chart.valueRange));
 }
 
-TEST(RecordSize, FitsTheAddressSpaceOfTheProgramWithoutWrapping) {
+// Each sample needs 152 bytes: 52 of arrays, 100 of a four-curve picture while it is recorded;
+// 256 MiB are kept for everything else, and the largest file comes on top.
+TEST(RecordSize, FitsTheFreeAddressSpaceBesideTheLargestFile) {
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
   const struct {
-    std::uint64_t samples;
-    bool fits;
+    std::uint64_t fileBytes, addressSpace, samples;
   } cases[] = {
-      {1, true},
-      {21849397, true},  // 3758096284 bytes of arrays and pictures, of 3.5 GiB
-      {21849398, false},
-      {std::uint64_t{1} << 31, false},
-      {std::uint64_t{1} << 60, false},  // 52 times this wraps a 64-bit product
-      {~std::uint64_t{0}, false},
+      {0, kLargeAddressSpace, 26490341},  // 4 GiB: 64-bit Windows
+      {100 * kMiB, kLargeAddressSpace, 25800488},
+      {0, 3 * kLargeAddressSpace / 4, 19426250},  // 32-bit Windows booted with 3 GiB
+      {0, kLargeAddressSpace / 2, 12362159},      // a plain 32-bit Windows
+      {0, 256 * kMiB, 0},
+      {0, 256 * kMiB + 151, 0},
+      {0, 256 * kMiB + 152, 1},
+      {kLargeAddressSpace, kLargeAddressSpace, 0},
+      {~std::uint64_t{0}, kLargeAddressSpace, 0},  // would wrap if added to the room kept
+      {0, std::uint64_t{1} << 47, 2147483647},     // a 64-bit process: a count's limit
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RecordFitsAddressSpace(c.samples), c.fits) << c.samples;
+    SCOPED_TRACE(testing::Message() << c.fileBytes << " " << c.addressSpace);
+    EXPECT_EQ(SamplesThatFit(c.fileBytes, c.addressSpace), c.samples);
+    EXPECT_TRUE(RecordFitsAddressSpace(c.samples, c.fileBytes, c.addressSpace));
+    EXPECT_FALSE(RecordFitsAddressSpace(c.samples + 1, c.fileBytes, c.addressSpace));
   }
+  EXPECT_FALSE(RecordFitsAddressSpace(std::uint64_t{1} << 60, 0, ~std::uint64_t{0}));
 }
 
 }  // namespace
