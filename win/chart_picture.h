@@ -1,12 +1,21 @@
 // The chart as a picture: the whole chart of the current view recorded into a memory metafile,
-// the picture that the paint shows and the copy command hands on.
+// the picture that the paint shows and the copy command hands on; and the same chart drawn
+// straight onto the window, where no picture of it can be had.
 #pragma once
 
 #include "model/chart_state.h"
 #include "win/windows_api.h"
 
-// Records the chart at the client size into a new memory metafile and returns it, the caller's
-// to delete. The picture first states its extent, a window origin of (0, 0) and a window extent
-// of the client size, then selects the label font and holds DrawChart's operations; DrawChart
-// stores its scales and screen points in `chart` as always.
-HMETAFILE RecordChartPicture(ChartState& chart);
+// Records the chart at the client size into `recorder`, the context of a new memory metafile,
+// closes it and returns the picture, the caller's to delete. The picture first states its
+// extent, a window origin of (0, 0) and a window extent of the client size, then selects the
+// label font and holds DrawChart's operations; DrawChart stores its scales and screen points in
+// `chart` as always. Returns nullptr when the picture could not be recorded whole: no recorder
+// (CreateMetaFileA failed), a call that drew into it failed, or it could not be closed. The
+// picture of a large record with several curves may find no room in the address space; the
+// recorder is closed then and what it held deleted.
+HMETAFILE RecordChartPicture(HDC recorder, ChartState& chart);
+
+// Draws the chart with the same calls straight onto `dc`, the window's paint context: no picture,
+// so no memory for one. The label font stays selected in `dc`.
+void DrawChartOnto(HDC dc, ChartState& chart);

@@ -4,6 +4,7 @@
 #include "model/zoom.h"
 #include "win/main_window_visibility_host.h"
 #include "win/message_box.h"
+#include "win/scoped_handles.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ void ShowAbout(HWND window) {
   ShowMessageBox(window, kAboutText, kProgramCaption, MB_OK | MB_ICONINFORMATION);
 }
 
+void ShowCopyProblem(HWND window, const char* text) {
+  ShowMessageBox(window, text, kProgramCaption, MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam, ChartState& chart) {
@@ -77,29 +82,40 @@ LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam, ChartState& chart) 
 }
 
 void CopyChartToClipboard(HWND window, const ChartState& chart) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT));
-  auto* record = static_cast<METAFILEPICT*>(GlobalLock(block));
+  if (chart.lastPicture == nullptr) {
+    ShowCopyProblem(window, kPictureTooLargeText);
+    return;
+  }
+  ScopedGlobalMemory block(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(METAFILEPICT)));
+  auto* record = static_cast<METAFILEPICT*>(GlobalLock(block.Get()));
   if (record == nullptr) {
-    GlobalFree(block);
+    ShowCopyProblem(window, kPictureTooLargeText);
     return;
   }
   // Emptying the clipboard deletes the metafile of its record, so it gets a duplicate:
-  // lastPicture stays the program's.
-  HMETAFILE duplicate = CopyMetaFileA(static_cast<HMETAFILE>(chart.lastPicture), nullptr);
+  // lastPicture stays the program's. Until the clipboard has taken them, block and duplicate
+  // are still the program's.
+  ScopedMetafile duplicate(CopyMetaFileA(static_cast<HMETAFILE>(chart.lastPicture), nullptr));
   record->mm = MM_TEXT;
   record->xExt = chart.clientWidth;
   record->yExt = chart.clientHeight;
-  record->hMF = duplicate;
-  GlobalUnlock(block);
-  bool handedOver = false;
-  if (OpenClipboard(window)) {
-    EmptyClipboard();
-    handedOver = SetClipboardData(CF_METAFILEPICT, block) != nullptr;
-    CloseClipboard();
+  record->hMF = duplicate.Get();
+  GlobalUnlock(block.Get());
+  if (!duplicate) {
+    ShowCopyProblem(window, kPictureTooLargeText);
+    return;
   }
-  // Until the clipboard has taken them, block and duplicate are still the program's.
+  if (!OpenClipboard(window)) {
+    ShowCopyProblem(window, kClipboardBusyText);
+    return;
+  }
+  EmptyClipboard();
+  const bool handedOver = SetClipboardData(CF_METAFILEPICT, block.Get()) != nullptr;
+  CloseClipboard();
   if (!handedOver) {
-    DeleteMetaFile(duplicate);
-    GlobalFree(block);
+    ShowCopyProblem(window, kPictureTooLargeText);
+    return;
   }
+  block.Release();
+  duplicate.Release();
 }

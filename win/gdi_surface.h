@@ -1,10 +1,11 @@
 // DrawingSurface on a Win32 device context: each drawing operation of the chart as the GDI calls
-// that the paint records into its metafile.
+// that the paint records into its metafile, or draws straight onto the window.
 #pragma once
 
 #include <cstdint>
 
 #include "draw/drawing_surface.h"
+#include "win/scoped_handles.h"
 #include "win/windows_api.h"
 
 class GdiSurface final : public DrawingSurface {
@@ -21,9 +22,16 @@ class GdiSurface final : public DrawingSurface {
   void LineTo(int x, int y) override;
   void DrawText(int x, int y, const char* text) override;
 
+  // Whether a call of any operation so far failed. On a metafile's context that means the
+  // picture is not whole: a record that found no memory is missing from it.
+  bool Failed() const { return failed; }
+
  private:
+  void Check(bool succeeded) { failed = failed || !succeeded; }
+
   HDC dc;
-  // Whether the context's current pen was created by SelectPen: only such a pen may be deleted
-  // when it is replaced, never the pen the context started with.
-  bool ownPenSelected = false;
+  // The pen SelectPen created and made current, while it is; deleted once it is replaced. The
+  // pen the context started with is never the surface's.
+  ScopedPen ownPen;
+  bool failed = false;
 };

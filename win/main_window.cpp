@@ -10,6 +10,7 @@
 #include "win/commands.h"
 #include "win/message_box.h"
 #include "win/rubber_band.h"
+#include "win/scoped_handles.h"
 
 namespace {
 
@@ -51,15 +52,26 @@ LRESULT OnSize(LPARAM lParam, ChartState& chart) {
 }
 
 // The whole chart is recorded afresh whatever part is invalid, so lastPicture always shows the
-// current view at the current size.
+// current view at the current size. The superseded picture is deleted only after the paint,
+// unless the new one finds no room beside it: then it goes first and the recording is tried
+// again. When even that fails (the picture is too large for the memory left), the window still
+// shows the chart, drawn straight onto it, and lastPicture is null: the copy command then tells
+// that this view has no picture to hand on.
 LRESULT OnPaint(HWND window, ChartState& chart) {
   PAINTSTRUCT paint;
   HDC windowDc = BeginPaint(window, &paint);
-  void* superseded = chart.lastPicture;
-  chart.lastPicture = RecordChartPicture(chart);
-  PlayMetaFile(windowDc, static_cast<HMETAFILE>(chart.lastPicture));
+  ScopedMetafile superseded(static_cast<HMETAFILE>(chart.lastPicture));
+  chart.lastPicture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+  if (chart.lastPicture == nullptr && superseded) {
+    superseded.Reset();
+    chart.lastPicture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+  }
+  // A picture that cannot be played whole is drawn over by the chart itself.
+  if (chart.lastPicture == nullptr ||
+      PlayMetaFile(windowDc, static_cast<HMETAFILE>(chart.lastPicture)) == 0) {
+    DrawChartOnto(windowDc, chart);
+  }
   EndPaint(window, &paint);
-  DeletePicture(superseded);
   return 0;
 }
 

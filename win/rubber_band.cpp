@@ -5,17 +5,17 @@
 #include <windowsx.h>
 
 #include "model/zoom.h"
+#include "win/scoped_handles.h"
 
 // Mouse positions are read sign-extended: while the window holds the capture, a cursor left of
 // or above the client area reports negative coordinates (5 px to the left is x = -5).
 
 void DrawSelectionRectangle(HWND window, int left, int top, int right, int bottom) {
-  HDC dc = GetDC(window);
+  const ScopedWindowDc dc(window);
   // R2_NOT ignores the pen colour, which is what makes the second draw an exact erase.
-  SetROP2(dc, R2_NOT);
-  SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, left, top, right, bottom);
-  ReleaseDC(window, dc);
+  SetROP2(dc.Get(), R2_NOT);
+  SelectObject(dc.Get(), GetStockObject(NULL_BRUSH));
+  Rectangle(dc.Get(), left, top, right, bottom);
 }
 
 LRESULT OnLeftButtonDown(HWND window, LPARAM lParam, ChartState& chart) {

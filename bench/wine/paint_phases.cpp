@@ -38,7 +38,7 @@ HMETAFILE TimeRecording(ChartState& chart, int runs) {
       DeleteMetaFile(picture);
     }
     Stopwatch watch;
-    picture = RecordChartPicture(chart);
+    picture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
     best = std::min(best, watch.Seconds());
   }
   Report("record_picture_s", best);

@@ -78,12 +78,12 @@ TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
     }
     if (view.zoom) {
       // The zoom reads the scales of the last picture.
-      DeleteMetaFile(RecordChartPicture(chart));
+      DeleteMetaFile(RecordChartPicture(CreateMetaFileA(nullptr), chart));
       chart.selLeft = 100, chart.selTop = 60, chart.selRight = 250, chart.selBottom = 300;
       ASSERT_EQ(ZoomToSelection(chart), 1);
     }
     ChartState without = chart;
-    HMETAFILE picture = RecordChartPicture(chart);
+    HMETAFILE picture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
     HMETAFILE plain = RecordWithoutExtent(without);
 
     std::vector<std::string> records = ReadMetafileRecords(picture);
