@@ -13,7 +13,7 @@
 // `chart` as always. Returns nullptr when the picture could not be recorded whole: no recorder
 // (CreateMetaFileA failed), a call that drew into it failed, or it could not be closed. The
 // picture of a large record with several curves may find no room in the address space; the
-// recorder is closed then and what it held deleted.
+// recorder is deleted then with what it held.
 HMETAFILE RecordChartPicture(HDC recorder, ChartState& chart);
 
 // Draws the chart with the same calls straight onto `dc`, the window's paint context: no picture,

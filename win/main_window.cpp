@@ -20,18 +20,17 @@ void DeletePicture(void* picture) {
   }
 }
 
-// The address space the program has free as it loads: on 64-bit Windows the large-address-aware
-// program's 4 GiB, on a 32-bit Windows 2 GiB (3 GiB when it was booted with that option), less
-// what the program's code and the system's libraries took. 0, and so no room for a record, if
-// the system does not say.
-std::uint64_t FreeAddressSpace() {
+// The address space the program has: on 64-bit Windows the large-address-aware program's
+// 4 GiB, on a 32-bit Windows 2 GiB (3 GiB when it was booted with that option). 0, and so no
+// room for a record, if the system does not say.
+std::uint64_t ProcessAddressSpace() {
   MEMORYSTATUSEX status = {};
   status.dwLength = sizeof status;
-  return GlobalMemoryStatusEx(&status) ? status.ullAvailVirtual : 0;
+  return GlobalMemoryStatusEx(&status) ? status.ullTotalVirtual : 0;
 }
 
 LRESULT OnCreate(Program& program) {
-  program.loadReport = LoadReportText(LoadChartData(program.chart, FreeAddressSpace()));
+  program.loadReport = LoadReportText(LoadChartData(program.chart, ProcessAddressSpace()));
   return 0;
 }
 

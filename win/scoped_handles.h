@@ -48,22 +48,28 @@ using ScopedMetafile = ScopedHandle<HMETAFILE, DeleteMetafileHandle>;
 using ScopedGlobalMemory = ScopedHandle<HGLOBAL, FreeGlobalMemory>;
 
 // The recording context of a memory metafile. Close() ends the recording and hands on the
-// picture; a context still open when the scope ends is closed and its picture deleted, so that a
-// recording given up halfway leaves nothing behind.
+// picture. A context still open when the scope ends is deleted with what it recorded: a
+// recording given up halfway, or one that could not be closed (a metafile context that cannot
+// write its closing record stays open), leaves nothing behind.
 class ScopedMetafileRecorder {
  public:
   explicit ScopedMetafileRecorder(HDC recorder) : dc(recorder) {}
   ~ScopedMetafileRecorder() {
-    if (HMETAFILE abandoned = Close()) {
-      DeleteMetaFile(abandoned);
+    if (dc != nullptr) {
+      DeleteDC(dc);
     }
   }
   ScopedMetafileRecorder(const ScopedMetafileRecorder&) = delete;
   ScopedMetafileRecorder& operator=(const ScopedMetafileRecorder&) = delete;
 
-  HDC Get() const { return dc; }
-  // The picture, or nullptr when there was no context or it could not be closed.
-  HMETAFILE Close() { return dc != nullptr ? CloseMetaFile(std::exchange(dc, nullptr)) : nullptr; }
+  // The picture, or nullptr when it could not be closed.
+  HMETAFILE Close() {
+    HMETAFILE picture = CloseMetaFile(dc);
+    if (picture != nullptr) {
+      dc = nullptr;
+    }
+    return picture;
+  }
 
  private:
   HDC dc;

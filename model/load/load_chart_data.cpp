@@ -22,16 +22,16 @@
 
 namespace {
 
-// A record must leave the 32-bit program room to show it, in the address space the program still
-// has free when it loads. Each sample takes 52 bytes of arrays (five floats, four points). A
-// picture of all four curves takes 40 bytes per sample (one line record of 10 bytes per sample
-// and curve), recorded into a block that grows by half its size at a time and is copied as it
-// grows: up to 2.5 times that, 100 bytes per sample, while a paint records it. The text of the
-// file being read comes on top, and so does a fixed room for the heaps' own growth, the window
-// system and the gaps between blocks.
+// A record must leave the 32-bit program room to show it in its address space. Each sample takes
+// 52 bytes of arrays (five floats, four points). A picture of all four curves takes 40 bytes per
+// sample (one line record of 10 bytes per sample and curve), recorded into a block that grows by
+// half its size at a time and is copied as it grows: up to 2.5 times that, 100 bytes per sample,
+// while a paint records it. The text of the file being read comes on top, and so does a fixed
+// room for the program's code, the system's libraries, the stacks, the heaps' own overhead and
+// the gaps between blocks.
 constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
 constexpr std::uint64_t kPictureBytesPerSample = 100;
-constexpr std::uint64_t kRoomKept = std::uint64_t{256} << 20;
+constexpr std::uint64_t kRoomKept = std::uint64_t{512} << 20;
 
 // All nine arrays or none.
 bool AllocateRecord(ChartState& chart, int count) {
@@ -65,7 +65,7 @@ void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
   }
 }
 
-// What the loading knows of the room for a record: the address space free to the program, and
+// What the loading knows of the room for a record: the program's address space, and
 // the size of the time file, whose text stands for the largest file (one number per sample in
 // each).
 struct RecordRoom {

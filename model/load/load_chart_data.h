@@ -11,14 +11,13 @@
 // sample for which all four files gave a number; when none can be read it is one sample of zeros.
 // Either way the chart is usable afterwards. The report holds at most two problems per file, two
 // of the time base and one per curve with values beyond the chart: 14 short lines and the two
-// closing ones, one box of a readable length whatever the files hold. `addressSpace` is what the
-// program has free of its address space (the window shell asks the system): a record that does
-// not fit it is told as too large.
+// closing ones, one box of a readable length whatever the files hold. `addressSpace` is the
+// program's address space (the window shell asks the system): a record that does not fit it is
+// told as too large.
 LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace);
 
 // The address space of the 32-bit program on 64-bit Windows, linked large-address-aware: what the
-// tests and benchmarks of the loader give it, as the program has about as much free when it
-// loads.
+// tests and benchmarks of the loader give it.
 inline constexpr std::uint64_t kLargeAddressSpace = std::uint64_t{1} << 32;
 
 // How many samples fit `addressSpace` beside a largest file of `fileBytes`: their arrays, and one

@@ -28,8 +28,9 @@ HMETAFILE RecordWithoutExtent(ChartState& chart) {
   return CloseMetaFile(recorder);
 }
 
-// The pixels of a picture played into a white memory bitmap of the given size, row by row.
-std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int height) {
+// The pixels of what `draw` draws into a white memory bitmap of the given size, row by row.
+template <typename Draw>
+std::vector<std::uint32_t> DrawIntoBitmap(int width, int height, Draw draw) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -41,16 +42,22 @@ std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int heig
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, bitmap);
+  HGDIOBJ previousFont = GetCurrentObject(dc, OBJ_FONT);
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   std::memset(bits, 0xFF, count * sizeof(std::uint32_t));
-  PlayMetaFile(dc, picture);
+  draw(dc);
   GdiFlush();
   const auto* pixels = static_cast<const std::uint32_t*>(bits);
   std::vector<std::uint32_t> result(pixels, pixels + count);
+  SelectObject(dc, previousFont);
   SelectObject(dc, previous);
   DeleteDC(dc);
   DeleteObject(bitmap);
   return result;
+}
+
+std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int height) {
+  return DrawIntoBitmap(width, height, [picture](HDC dc) { PlayMetaFile(dc, picture); });
 }
 
 TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
@@ -104,6 +111,50 @@ TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
     DeleteMetaFile(plain);
   }
   ReleaseChartData(loaded);
+}
+
+TEST(ChartPicture, NoneWhenItCannotBeRecordedWhole) {
+  TemporaryFolder folder(TestRecord());
+  ChartState chart;
+  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).problems.empty());
+  chart.clientWidth = 675;
+  chart.clientHeight = 440;
+  // A stock pen's handle: a GDI object the system checks the type of, and never frees.
+  const auto notAContext = reinterpret_cast<HDC>(GetStockObject(WHITE_PEN));
+  const struct {
+    const char* what;
+    HDC recorder;
+  } cases[] = {
+      {"no metafile could be created", nullptr},
+      {"every call into it fails, closing too", notAContext},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(RecordChartPicture(c.recorder, chart), nullptr);
+  }
+  ReleaseChartData(chart);
+}
+
+// The chart drawn straight onto a context, as the paint does when it has no picture, is the
+// picture played: the same calls with the same font, pixel for pixel.
+TEST(ChartPicture, DrawnStraightOntoAContextLooksAsThePicturePlayed) {
+  TemporaryFolder folder(TestRecord());
+  ChartState chart;
+  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).problems.empty());
+  chart.clientWidth = 675;
+  chart.clientHeight = 440;
+  chart.showError = chart.showControl = 1;
+  FakeVisibilityHost host(chart);
+  ApplySeriesVisibility(chart, host);
+  HMETAFILE picture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+  ASSERT_NE(picture, nullptr);
+  const std::vector<std::uint32_t> played = PlayIntoBitmap(picture, 675, 440);
+  ChartState drawn = chart;
+  EXPECT_TRUE(DrawIntoBitmap(675, 440, [&drawn](HDC dc) { DrawChartOnto(dc, drawn); }) == played)
+      << "the chart drawn straight differs from its picture";
+  EXPECT_TRUE(drawn == chart) << "DrawChart stored other scales or points";
+  DeleteMetaFile(picture);
+  ReleaseChartData(chart);
 }
 
 }  // namespace

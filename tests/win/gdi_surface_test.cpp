@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,43 @@ TEST(GdiSurface, OperationsWriteTheirMetafileRecords) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(RecordOnMetafile(c.draw), c.records);
     EXPECT_EQ(Predict(c.draw), c.records);
+  }
+}
+
+// A handle that is no device context makes every call fail; the surface notes it, and only then.
+TEST(GdiSurface, NotesACallThatFailed) {
+  const Drawing everyOperation = [](DrawingSurface& s) {
+    s.SelectPen(PenStyle::Dot, 1, 0, 0, 0);
+    s.SetRasterOp(RasterOp::CopyPen);
+    s.DrawRectangle(50, 5, 650, 415);
+    s.MoveTo(50, 10);
+    s.LineTo(650, 10);
+    s.DrawText(5, 4, "1.5");
+    s.SelectBlackPen();
+  };
+  HDC recorder = CreateMetaFileA(nullptr);
+  {
+    GdiSurface surface(recorder);
+    everyOperation(surface);
+    EXPECT_FALSE(surface.Failed());
+  }
+  DeleteMetaFile(CloseMetaFile(recorder));
+  // A stock pen's handle: a GDI object the system checks the type of, and never frees.
+  const auto notAContext = reinterpret_cast<HDC>(GetStockObject(WHITE_PEN));
+  const Drawing operations[] = {
+      [](DrawingSurface& s) { s.SelectPen(PenStyle::Solid, 1, 255, 0, 0); },
+      [](DrawingSurface& s) { s.SelectBlackPen(); },
+      [](DrawingSurface& s) { s.SetRasterOp(RasterOp::CopyPen); },
+      [](DrawingSurface& s) { s.DrawRectangle(50, 5, 650, 415); },
+      [](DrawingSurface& s) { s.MoveTo(50, 10); },
+      [](DrawingSurface& s) { s.LineTo(650, 10); },
+      [](DrawingSurface& s) { s.DrawText(5, 4, "1.5"); },
+  };
+  for (std::size_t i = 0; i < std::size(operations); ++i) {
+    SCOPED_TRACE(i);
+    GdiSurface surface(notAContext);
+    operations[i](surface);
+    EXPECT_TRUE(surface.Failed());
   }
 }
 

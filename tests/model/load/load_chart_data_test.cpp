@@ -572,9 +572,9 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
   }
 }
 
-// An address space an eighth of the large-address-aware program's: room for about 1.7 million
-// samples, so that the files that do not fit are quick to write.
-constexpr std::uint64_t kSmallAddressSpace = kLargeAddressSpace / 8;
+// An address space that leaves room for about 850,000 samples, so that the files that do not fit
+// are quick to write.
+constexpr std::uint64_t kSmallAddressSpace = std::uint64_t{640} << 20;
 
 // More words than the program could hold samples, but few numbers: the first word that is not
 // one is the fault, not the size.
@@ -608,7 +608,7 @@ TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
   WriteAll("0\n");
   WriteFile("czas.txt", times);
   const std::uint64_t fitting = SamplesThatFit(times.size(), addressSpace);
-  ASSERT_GT(fitting, 1000000u);
+  ASSERT_GT(fitting, 500000u);
   EXPECT_EQ(ReportLines(),
             (std::vector<std::string>{
                 "Zapis jest zbyt duży: 2000002 próbki nie mieszczą się w pamięci programu, która "
@@ -648,19 +648,19 @@ TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
 }
 
 // Each sample needs 152 bytes: 52 of arrays, 100 of a four-curve picture while it is recorded;
-// 256 MiB are kept for everything else, and the largest file comes on top.
+// 512 MiB are kept for everything else, and the largest file comes on top.
 TEST(RecordSize, FitsTheFreeAddressSpaceBesideTheLargestFile) {
   constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
   const struct {
     std::uint64_t fileBytes, addressSpace, samples;
   } cases[] = {
-      {0, kLargeAddressSpace, 26490341},  // 4 GiB: 64-bit Windows
-      {100 * kMiB, kLargeAddressSpace, 25800488},
-      {0, 3 * kLargeAddressSpace / 4, 19426250},  // 32-bit Windows booted with 3 GiB
-      {0, kLargeAddressSpace / 2, 12362159},      // a plain 32-bit Windows
-      {0, 256 * kMiB, 0},
-      {0, 256 * kMiB + 151, 0},
-      {0, 256 * kMiB + 152, 1},
+      {0, kLargeAddressSpace, 24724318},  // 4 GiB: 64-bit Windows
+      {100 * kMiB, kLargeAddressSpace, 24034465},
+      {0, 3 * kLargeAddressSpace / 4, 17660227},  // 32-bit Windows booted with 3 GiB
+      {0, kLargeAddressSpace / 2, 10596136},      // a plain 32-bit Windows
+      {0, 512 * kMiB, 0},
+      {0, 512 * kMiB + 151, 0},
+      {0, 512 * kMiB + 152, 1},
       {kLargeAddressSpace, kLargeAddressSpace, 0},
       {~std::uint64_t{0}, kLargeAddressSpace, 0},  // would wrap if added to the room kept
       {0, std::uint64_t{1} << 47, 2147483647},     // a 64-bit process: a count's limit
