@@ -32,7 +32,9 @@ TEST(ValueAxis, FullFitRoundsOutwardsTrimsAndSetsTheGrid) {
       {0.0f, 1.2f, 0, 0, {-0.5f, 1.5f, 2.0f, 0.5f, 4.0f}, 1, 0},
       {-0.35f, 0.8f, 0, 0, {-0.5f, 1.0f, 1.5f, 0.5f, 3.0f}, 1, 0},
       {0.0f, 57.0f, 0, 0, {-5.0f, 60.0f, 65.0f, 50.0f, 1.29999995f}, 1, 1},
+      // An end exactly five steps from zero is not beyond them: no coarse grid, at either end.
       {0.0f, 50.0f, 0, 0, {-5.0f, 55.0f, 60.0f, 5.0f, 12.0f}, 1, 0},
+      {-50.0f, 0.0f, 0, 0, {-55.0f, 5.0f, 60.0f, 5.0f, 12.0f}, 1, 0},
       {0.0f, 51.0f, 0, 0, {-5.0f, 55.0f, 60.0f, 50.0f, 1.20000005f}, 1, 1},
       {-5.0f, 5.0f, 0, 0, {-10.0f, 10.0f, 20.0f, 10.0f, 2.0f}, 0, 0},
       // (0.5 + s) / s evaluates just below 6, so the top stays where it is.

@@ -33,11 +33,16 @@ class ZoomTest : public RecordFilesTest {
     chart.yScale = yScale;
   }
 
-  int Drag(int pressX, int pressY, int releaseX, int releaseY) {
+  // The press and release points of a drag, as the mouse handlers store them.
+  void Select(int pressX, int pressY, int releaseX, int releaseY) {
     chart.selLeft = pressX;
     chart.selTop = pressY;
     chart.selRight = releaseX;
     chart.selBottom = releaseY;
+  }
+
+  int Drag(int pressX, int pressY, int releaseX, int releaseY) {
+    Select(pressX, pressY, releaseX, releaseY);
     return ZoomToSelection(chart);
   }
 
@@ -88,24 +93,39 @@ TEST_F(ZoomTest, DragInEitherDirectionGivesTheSameView) {
   }
 }
 
+// Each selection from the full view, its times and its windows.
 TEST_F(ZoomTest, SelectionBeyondThePlotEdges) {
-  // Ending right of the plot: the end is pulled back to the last shown sample.
-  EXPECT_EQ(Drag(170, 150, 700, 220), 1);
-  ExpectTimeWindow(4, 20, 2, 8, 3);
-  // Starting left of the plot: the start lies before the first shown sample.
-  ResetFullView(chart);
-  EXPECT_EQ(Drag(40, 150, 410, 220), 1);
-  EXPECT_EQ(chart.zoomStartTime, -0.166666672f);
-  ExpectTimeWindow(0, 12, 0, 6, 2);
-  // Released left of the client area, where the mouse reports a negative x.
-  ResetFullView(chart);
-  EXPECT_EQ(Drag(300, 150, -5, 220), 1);
-  ExpectTimeWindow(0, 9, 0, 4.5f, 1);
-  // Released above the client area: the value window reaches above the old top.
-  ResetFullView(chart);
-  EXPECT_EQ(Drag(170, 150, 410, -5), 1);
-  EXPECT_EQ(chart.valueBottom, 0.699999988f);
-  EXPECT_EQ(chart.valueTop, 1.60000002f);
+  const struct {
+    const char* what;
+    int pressX, pressY, releaseX, releaseY;
+    float startTime, endTime;
+    int first, last;
+    float origin, span;
+    int labelStep;
+    float bottom, top, gridStep, gridIntervals;
+  } cases[] = {
+      // The end is pulled back to the last shown sample.
+      {"ending right of the plot", 170, 150, 700, 220, 2, 10, 4, 20, 2, 8, 3, 0.400000006f,
+       0.900000036f, 0.100000001f, 5},
+      // The start lies before the first shown sample.
+      {"starting left of the plot", 40, 150, 410, 220, -0.166666672f, 6, 0, 12, 0, 6, 2,
+       0.400000006f, 0.900000036f, 0.100000001f, 5},
+      // Where the mouse reports a negative x.
+      {"released left of the client area", 300, 150, -5, 220, -0.916666687f, 4.16666651f, 0, 9, 0,
+       4.5f, 1, 0.400000006f, 0.900000036f, 0.100000001f, 5},
+      // The value window reaches above the old top.
+      {"released above the client area", 170, 150, 410, -5, 2, 6, 4, 12, 2, 4, 1, 0.699999988f,
+       1.60000002f, 0.100000001f, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetFullView(chart);
+    EXPECT_EQ(Drag(c.pressX, c.pressY, c.releaseX, c.releaseY), 1);
+    EXPECT_EQ(chart.zoomStartTime, c.startTime);
+    EXPECT_EQ(chart.zoomEndTime, c.endTime);
+    ExpectTimeWindow(c.first, c.last, c.origin, c.span, c.labelStep);
+    ExpectValueWindow(c.bottom, c.top, c.gridStep, c.gridIntervals);
+  }
 }
 
 // Zoomed to the samples 2 .. 20 (times 1 .. 10), whose repaint puts 66.67 pixels to a time unit:
@@ -156,10 +176,7 @@ TEST_F(ZoomTest, RejectedSelectionsChangeNothing) {
       ASSERT_EQ(Drag(170, 150, 410, 220), 1);
       PaintAt(150, 800);
     }
-    chart.selLeft = s.pressX;
-    chart.selTop = s.pressY;
-    chart.selRight = s.releaseX;
-    chart.selBottom = s.releaseY;
+    Select(s.pressX, s.pressY, s.releaseX, s.releaseY);
     const ChartState before = chart;
     EXPECT_EQ(ZoomToSelection(chart), 0) << s.what;
     EXPECT_TRUE(chart == before) << s.what;
@@ -177,10 +194,7 @@ TEST_F(ZoomTest, PaintWithoutUsableScalesRejectsTheZoom) {
                              {std::numeric_limits<float>::quiet_NaN(), 200}};
   for (const auto& scale : scales) {
     PaintAt(scale[0], scale[1]);
-    chart.selLeft = 170;
-    chart.selTop = 150;
-    chart.selRight = 410;
-    chart.selBottom = 220;
+    Select(170, 150, 410, 220);
     ChartState before = chart;
     EXPECT_EQ(ZoomToSelection(chart), 0) << scale[0] << " " << scale[1];
     // The scales themselves are the paint's; a NaN one would never compare equal.
