@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include "draw/draw_chart.h"
 #include "model/load/load_chart_data.h"
+#include "tests/draw/chart_record.h"
 
 namespace {
 
@@ -35,32 +35,20 @@ class CountingSurface : public DrawingSurface {
 constexpr int kSamples = 1'000'000;
 
 void BM_DrawChartAllCurves(benchmark::State& state) {
-  const auto n = static_cast<std::size_t>(kSamples);
-  std::vector<float> time(n), setpoint(n), output(n), control(n), error(n);
-  std::vector<ScreenPoint> points(4 * n);
-  for (std::size_t i = 0; i < n; ++i) {
+  ChartRecord record(kSamples);
+  for (std::size_t i = 0; i < record.time.size(); ++i) {
     const double t = static_cast<double>(i) * 0.001;
-    time[i] = static_cast<float>(t);
-    setpoint[i] = 1.0f;
-    output[i] = static_cast<float>(1.0 - std::exp(-t / 50.0) * std::cos(t));
-    control[i] = static_cast<float>(0.5 + 0.4 * std::sin(t / 3.0));
-    error[i] = setpoint[i] - output[i];
+    record.time[i] = static_cast<float>(t);
+    record.setpoint[i] = 1.0f;
+    record.output[i] = static_cast<float>(1.0 - std::exp(-t / 50.0) * std::cos(t));
+    record.control[i] = static_cast<float>(0.5 + 0.4 * std::sin(t / 3.0));
+    record.error[i] = record.setpoint[i] - record.output[i];
   }
-  ChartState chart;
+  ChartState& chart = record.chart;
   chart.clientWidth = 1920;
   chart.clientHeight = 1080;
-  chart.sampleCount = kSamples;
-  chart.timeValues = time.data();
-  chart.setpointValues = setpoint.data();
-  chart.outputValues = output.data();
-  chart.controlValues = control.data();
-  chart.errorValues = error.data();
-  chart.setpointPoints = points.data();
-  chart.outputPoints = points.data() + n;
-  chart.controlPoints = points.data() + 2 * n;
-  chart.errorPoints = points.data() + 3 * n;
   chart.lastIndex = kSamples - 1;
-  chart.timeSpan = time.back();
+  chart.timeSpan = record.time.back();
   chart.labelIndexStep = (kSamples - 1) / 5;
   chart.valueTop = 2.0f;
   chart.valueRange = 3.0f;

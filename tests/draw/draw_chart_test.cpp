@@ -10,43 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/draw/chart_record.h"
 #include "tests/draw/recording_surface.h"
 
 namespace {
 
 constexpr int kMin = std::numeric_limits<int>::min();  // what NaN coordinates convert to
-
-// A record of `count` samples that owns its arrays; chart points into them.
-struct ChartRecord {
-  explicit ChartRecord(int count)
-      : time(Size(count)),
-        setpoint(Size(count)),
-        output(Size(count)),
-        control(Size(count)),
-        error(Size(count)),
-        setpointPoints(Size(count)),
-        outputPoints(Size(count)),
-        controlPoints(Size(count)),
-        errorPoints(Size(count)) {
-    chart.sampleCount = count;
-    chart.timeValues = time.data();
-    chart.setpointValues = setpoint.data();
-    chart.outputValues = output.data();
-    chart.controlValues = control.data();
-    chart.errorValues = error.data();
-    chart.setpointPoints = setpointPoints.data();
-    chart.outputPoints = outputPoints.data();
-    chart.controlPoints = controlPoints.data();
-    chart.errorPoints = errorPoints.data();
-  }
-  ChartRecord(const ChartRecord&) = delete;
-  ChartRecord& operator=(const ChartRecord&) = delete;
-  static std::size_t Size(int count) { return static_cast<std::size_t>(count); }
-
-  std::vector<float> time, setpoint, output, control, error;
-  std::vector<ScreenPoint> setpointPoints, outputPoints, controlPoints, errorPoints;
-  ChartState chart;
-};
 
 // 600 x 400, 101 samples at i / 10, setpoint 0.8, output 0 with a spike to 0.95 and -0.2 at
 // samples 30 and 31 and 0.8 from 32 on, control 0.5; setpoint, output and error shown.
