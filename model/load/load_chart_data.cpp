@@ -23,14 +23,16 @@
 namespace {
 
 // A record must leave the 32-bit program room to show it in its address space. Each sample takes
-// 52 bytes of arrays (five floats, four points). A picture of all four curves takes 40 bytes per
-// sample (one line record of 10 bytes per sample and curve), recorded into a block that grows by
-// half its size at a time and is copied as it grows: up to 2.5 times that, 100 bytes per sample,
-// while a paint records it. The text of the file being read comes on top, and so does a fixed
-// room for the program's code, the system's libraries, the stacks, the heaps' own overhead and
-// the gaps between blocks.
+// 52 bytes of arrays (five floats, four points). A picture of all four curves holds 40 bytes per
+// sample (one line record of 10 bytes per sample and curve), but needs far more of the address
+// space while a paint records it: it grows in one block, by half its size at a time, copied as
+// it grows, and a block that large finds a free range only where the arrays, the libraries and
+// the heaps left one. Measured under 32-bit Wine, 228 bytes per sample for it, with 512 MiB kept
+// for the program's code, the system's libraries, the stacks and the heaps, let the chart of all
+// four curves be recorded at the limit with 2 GiB and with 4 GiB of address space
+// (docs/performance.md). The text of the file being read comes on top.
 constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
-constexpr std::uint64_t kPictureBytesPerSample = 100;
+constexpr std::uint64_t kPictureBytesPerSample = 228;
 constexpr std::uint64_t kRoomKept = std::uint64_t{512} << 20;
 
 // All nine arrays or none.

@@ -192,7 +192,7 @@ TEST_F(RecordTooLargeTest, GetsTheBoxAndNoChart) {
   ASSERT_EQ(status.ullTotalVirtual >> 30, 1u) << "not the address space of a plain 32-bit Windows";
   const std::uint64_t samples = SamplesThatFit(0, status.ullTotalVirtual) + 1;
   const std::uint64_t fitting = SamplesThatFit(2 * samples, status.ullTotalVirtual);
-  ASSERT_GT(fitting, 10000000u);
+  ASSERT_GT(fitting, 5000000u);
   ExpectOneBox("Zapis jest zbyt duży: " + std::to_string(samples) +
                    " próbek nie mieści się w pamięci programu, która na tym systemie pomieści do " +
                    std::to_string(fitting) +

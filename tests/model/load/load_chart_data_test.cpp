@@ -572,7 +572,7 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
   }
 }
 
-// An address space that leaves room for about 850,000 samples, so that the files that do not fit
+// An address space that leaves room for about 460,000 samples, so that the files that do not fit
 // are quick to write.
 constexpr std::uint64_t kSmallAddressSpace = std::uint64_t{640} << 20;
 
@@ -608,7 +608,7 @@ TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
   WriteAll("0\n");
   WriteFile("czas.txt", times);
   const std::uint64_t fitting = SamplesThatFit(times.size(), addressSpace);
-  ASSERT_GT(fitting, 500000u);
+  ASSERT_GT(fitting, 400000u);
   EXPECT_EQ(ReportLines(),
             (std::vector<std::string>{
                 "Zapis jest zbyt duży: 2000002 próbki nie mieszczą się w pamięci programu, która "
@@ -647,20 +647,20 @@ TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   EXPECT_TRUE(std::isfinite(chart.valueRange));
 }
 
-// Each sample needs 152 bytes: 52 of arrays, 100 of a four-curve picture while it is recorded;
+// Each sample needs 280 bytes: 52 of arrays, 228 of a four-curve picture while it is recorded;
 // 512 MiB are kept for everything else, and the largest file comes on top.
 TEST(RecordSize, FitsTheFreeAddressSpaceBesideTheLargestFile) {
   constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
   const struct {
     std::uint64_t fileBytes, addressSpace, samples;
   } cases[] = {
-      {0, kLargeAddressSpace, 24724318},  // 4 GiB: 64-bit Windows
-      {100 * kMiB, kLargeAddressSpace, 24034465},
-      {0, 3 * kLargeAddressSpace / 4, 17660227},  // 32-bit Windows booted with 3 GiB
-      {0, kLargeAddressSpace / 2, 10596136},      // a plain 32-bit Windows
+      {0, kLargeAddressSpace, 13421772},  // 4 GiB: 64-bit Windows
+      {100 * kMiB, kLargeAddressSpace, 13047281},
+      {0, 3 * kLargeAddressSpace / 4, 9586980},  // 32-bit Windows booted with 3 GiB
+      {0, kLargeAddressSpace / 2, 5752188},      // a plain 32-bit Windows
       {0, 512 * kMiB, 0},
-      {0, 512 * kMiB + 151, 0},
-      {0, 512 * kMiB + 152, 1},
+      {0, 512 * kMiB + 279, 0},
+      {0, 512 * kMiB + 280, 1},
       {kLargeAddressSpace, kLargeAddressSpace, 0},
       {~std::uint64_t{0}, kLargeAddressSpace, 0},  // would wrap if added to the room kept
       {0, std::uint64_t{1} << 47, 2147483647},     // a 64-bit process: a count's limit
