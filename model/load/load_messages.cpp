@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/load/file_text.h"
 #include "model/load/number_like.h"
 #include "model/load/offending_text.h"
 #include "model/load/series_files.h"
@@ -58,6 +59,24 @@ bool CountsInNominative(std::uint64_t count) {
   return ones >= 2 && ones <= 4 && tens != 1;
 }
 
+// The words of a line with one blank between them, as a tab would show as no character.
+std::string OneBlankApart(std::string_view line) {
+  std::string words;
+  for (std::size_t at = SkipSpace(line, 0); at < line.size();) {
+    const std::string_view word = WordAt(line, at);
+    words += words.empty() ? "" : " ";
+    words += word;
+    at = SkipSpace(line, at + word.size());
+  }
+  return words;
+}
+
+// "są 2 liczby", "jest 5 liczb".
+std::string NumbersCount(std::uint64_t count) {
+  return CountsInNominative(count) ? "są " + std::to_string(count) + " liczby"
+                                   : "jest " + std::to_string(count) + " liczb";
+}
+
 std::string Hexadecimal(unsigned value, int digits) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text(static_cast<std::size_t>(digits), '0');
@@ -87,6 +106,19 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
              OffendingText(number.number) + ").";
     case NumberSpelling::ClockTime:
       return word + " to godzina, a nie liczba: zapisz czas jako liczbę sekund.";
+    case NumberSpelling::Date:
+      return word + " to data, a nie liczba: zapisz czas jako liczbę sekund od początku zapisu.";
+    case NumberSpelling::CutExponent:
+      return word +
+             " to liczba urwana po znaku wykładnika, jak przy zaniku zasilania w czasie zapisu: "
+             "jej wartości nie da się odczytać, a usunięcie litery E da inną liczbę." +
+             kPutANumberThere;
+    case NumberSpelling::Hexadecimal:
+      return word + " to liczba szesnastkowa: zapisz ją dziesiętnie (" +
+             OffendingText(number.number) + ").";
+    case NumberSpelling::LetterO:
+      return word + " to liczba z literą O w miejscu zera: wpisz cyfrę 0 (" +
+             OffendingText(number.number) + ").";
     case NumberSpelling::FortranExponent:
       return word +
              " to liczba z wykładnikiem po literze D (zapis Fortranu): zapisz go po literze E (" +
@@ -132,9 +164,100 @@ std::string WhereTheInvisibleIs(const BadWord& bad) {
          "), którego program nie czyta: usuń go.";
 }
 
-std::string WhatTheWordIs(const BadWord& bad) {
+// The column of a spreadsheet that belongs in the file, in the genitive.
+std::string ColumnFor(const char* fileName) {
+  return std::string_view(fileName) == kTimeFile ? "czasu" : "tego przebiegu";
+}
+
+// "wiersz 1", "wiersze 1-3".
+std::string HeaderLinesText(int lines) {
+  return lines == 1 ? std::string("wiersz 1") : "wiersze 1-" + std::to_string(lines);
+}
+
+// Where the header of a second export stands lower down, what to do about it too.
+std::string SecondExportToo(const FileLayout& layout) {
+  return layout.secondHeaderLine == 0
+             ? ""
+             : " W wierszu " + std::to_string(layout.secondHeaderLine) +
+                   " zaczyna się drugi zapis doklejony do pierwszego: zostaw w pliku jeden zapis, "
+                   "tak samo we wszystkich czterech plikach.";
+}
+
+std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad) {
+  const FileLayout& layout = bad.layout;
+  const std::string lines = HeaderLinesText(layout.headerLines);
+  const std::string deleteThem = layout.headerLines == 1 ? "usuń ten wiersz." : "usuń je.";
+  switch (layout.exporter) {
+    case Exporter::Octave:
+      return lines + " to nagłówek zapisu programu Octave: " + deleteThem +
+             " Octave zapisze samą kolumnę liczb poleceniem save -ascii.";
+    case Exporter::LabView:
+      return lines + " to nagłówek pliku pomiarowego LabVIEW: " +
+             (IsTable(layout) ? "zapisz z LabVIEW samą kolumnę " + ColumnFor(fileName) +
+                                    ", bez nagłówka, jako tekst z kropką dziesiętną."
+                              : deleteThem);
+    case Exporter::Comments:
+      return lines + (layout.headerLines == 1 ? " to komentarz: " : " to komentarze: ") +
+             deleteThem;
+    default:
+      return layout.headerLines == 1 ? Quoted(OffendingText(bad.written)) +
+                                           " nie jest liczbą: to chyba nagłówek, usuń ten wiersz."
+                                     : lines + " to chyba nagłówek: usuń je.";
+  }
+}
+
+std::string WhatTheHeaderIs(const char* fileName, const BadWord& bad) {
+  return WhatTheHeaderAlone(fileName, bad) + SecondExportToo(bad.layout);
+}
+
+// "przecinkami", "średnikami": what separates the numbers, in the instrumental.
+std::string SeparatorName(FieldSeparator separator) {
+  return separator == FieldSeparator::Semicolon ? "średnikami" : "przecinkami";
+}
+
+std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
+  const FileLayout& layout = bad.layout;
+  const bool decimalComma = layout.decimalMark == DecimalMark::Comma;
+  if (layout.bracketed) {
+    return "plik zawiera listę liczb w nawiasach, rozdzielonych przecinkami (tak wypisuje ją "
+           "Python): usuń nawiasy i przecinki, zostaw same liczby rozdzielone odstępami.";
+  }
+  if (IsTable(layout) && decimalComma) {
+    return "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak "
+           "zapisuje CSV arkusz w polskich ustawieniach): zapisz z arkusza samą kolumnę " +
+           ColumnFor(fileName) + " jako tekst, z kropką dziesiętną.";
+  }
+  if (IsTable(layout)) {
+    const auto perLine = static_cast<std::uint64_t>(layout.numbersPerLine);
+    return "w każdym wierszu pliku " + NumbersCount(perLine) +
+           (CountsInNominative(perLine) ? " rozdzielone " : " rozdzielonych ") +
+           SeparatorName(layout.separator) + ", czyli kolumny: zostaw w tym pliku tylko kolumnę " +
+           ColumnFor(fileName) + ", po jednej liczbie w wierszu.";
+  }
+  const std::string decimals = decimalComma ? ", a przecinki dziesiętne na kropki" : "";
+  if (layout.separatorEndsLines && layout.numbersPerLine == 1) {
+    return "każdy wiersz pliku kończy się " +
+           std::string(layout.separator == FieldSeparator::Semicolon ? "średnikiem"
+                                                                     : "przecinkiem") +
+           ": usuń je z końców wierszy" + (decimalComma ? ", a przecinki zamień na kropki." : ".");
+  }
+  return "plik zawiera liczby rozdzielone " + SeparatorName(layout.separator) + ": zamień " +
+         (layout.separator == FieldSeparator::Semicolon ? "średniki" : "przecinki") +
+         " na odstępy" + decimals + ".";
+}
+
+std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
   const std::string word = Quoted(OffendingText(bad.written));
   switch (bad.kind) {
+    case BadWordKind::HeaderLines:
+      return WhatTheHeaderIs(fileName, bad);
+    case BadWordKind::SecondHeader:
+      return word +
+             " nie jest liczbą: to nagłówek w środku pliku, od którego zaczyna się drugi zapis "
+             "doklejony do pierwszego. Zostaw w pliku jeden zapis, tak samo we wszystkich "
+             "czterech plikach.";
+    case BadWordKind::Separated:
+      return word + " - " + WhatTheSeparatorsAre(fileName, bad);
     case BadWordKind::NulBytes:
     case BadWordKind::ControlByte:
       return WhatTheBytesAre(bad);
@@ -151,16 +274,9 @@ std::string WhatTheWordIs(const BadWord& bad) {
       return word +
              " nie jest liczbą: wiersz ma kilka kolumn, a plik powinien mieć jedną "
              "(zapisz każdą kolumnę arkusza w osobnym pliku).";
-    case BadWordKind::HeaderLine:
-      return word + " nie jest liczbą: to chyba nagłówek, usuń ten wiersz.";
     default:
       return word + " nie jest liczbą.";
   }
-}
-
-// The column of a spreadsheet that belongs in the file, in the genitive.
-std::string ColumnFor(const char* fileName) {
-  return std::string_view(fileName) == kTimeFile ? "czasu" : "tego przebiegu";
 }
 
 std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
@@ -172,6 +288,16 @@ std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
              (encoding == FileEncoding::ZipWorkbook ? "XLSX lub ODS" : "XLS") +
              "), a nie tekstem: zapisz kolumnę " + ColumnFor(fileName) +
              " jako tekst w pliku o tej nazwie.";
+    case FileEncoding::MatFile:
+      return file + " jest binarnym plikiem danych MATLAB-a (.mat), a nie tekstem: zapisz " +
+             "kolumnę " + ColumnFor(fileName) + " jako tekst, np. poleceniem writematrix(t, '" +
+             fileName + "').";
+    case FileEncoding::Gzip:
+      return file + " jest archiwum gzip, a nie tekstem: rozpakuj go i nadaj rozpakowanemu " +
+             "plikowi tę nazwę.";
+    case FileEncoding::WebPage:
+      return file + " jest stroną internetową (HTML), a nie danymi: pobieranie się nie udało. " +
+             "Pobierz dane ponownie, jako plik tekstowy.";
     default:
       return file + " jest zapisany w kodowaniu " +
              (encoding == FileEncoding::Utf32 ? "UTF-32" : "UTF-16 (Unicode)") +
@@ -204,7 +330,7 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad) {
   if (bad.kind == BadWordKind::NotText) {
     return NotTextMessage(fileName, bad.encoding);
   }
-  std::string text = FileAndLine(fileName, bad.line) + WhatTheWordIs(bad) +
+  std::string text = FileAndLine(fileName, bad.line) + WhatTheWordIs(fileName, bad) +
                      " Wykres obejmuje tylko liczby sprzed tego miejsca";
   // A number grouped by blanks: its first groups were numbers of their own.
   text += bad.written.find(' ') == std::string_view::npos
@@ -233,13 +359,11 @@ std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbe
          ") niż plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ").";
 }
 
-std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
+std::string ColumnsMessage(const char* fileName, int line, std::string_view firstLine, int perLine,
                            BesideColumns beside) {
   const bool timeFile = std::string_view(fileName) == kTimeFile;
-  const std::string numbers = CountsInNominative(static_cast<std::uint64_t>(perLine))
-                                  ? "są " + std::to_string(perLine) + " liczby"
-                                  : "jest " + std::to_string(perLine) + " liczb";
-  return FileAndLine(fileName, 1) + Quoted(OffendingText(firstLine)) +
+  const std::string numbers = NumbersCount(static_cast<std::uint64_t>(perLine));
+  return FileAndLine(fileName, line) + Quoted(OffendingText(OneBlankApart(firstLine))) +
          " - w każdym wierszu tego pliku " + numbers +
          (beside == BesideColumns::Unknown ? std::string()
           : timeFile                       ? std::string(", a w pozostałych plikach jedna")

@@ -23,8 +23,8 @@ enum class BesideColumns {
   OneNumberALine,  // the other files, or the time file for a value file
   Unknown,         // the time file's columns give the others' count (ColumnsTooMessage follows)
 };
-// A file whose every line holds `perLine` numbers, the first of them `firstLine`.
-std::string ColumnsMessage(const char* fileName, std::string_view firstLine, int perLine,
+// A file whose every line holds `perLine` numbers, the first of them `firstLine` on `line`.
+std::string ColumnsMessage(const char* fileName, int line, std::string_view firstLine, int perLine,
                            BesideColumns beside);
 // The value files that hold columns as well, after the time file's ColumnsMessage.
 std::string ColumnsTooMessage(const std::vector<const char*>& fileNames);

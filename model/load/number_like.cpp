@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "model/load/characters.h"
 #include "model/load/decimal_float.h"
@@ -74,11 +75,6 @@ bool IsFormulaError(std::string_view word) {
   return (lower.size() >= 3 && lower.front() == '#' && lower.back() == '!') || lower == "#n/a" ||
          lower == "#n/d";
 }
-
-// What editors and word processors put where a minus should be: the minus sign, the en and the
-// em dash, in UTF-8 and, for the dashes, in Windows-1250.
-constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93", "\xE2\x80\x94",
-                                                     "\x96", "\x97"};
 
 // The number with "-" in place of such a dash, when an unsigned number follows it.
 std::optional<std::string> DashedNumber(std::string_view word) {
@@ -157,11 +153,6 @@ std::optional<std::string> FortranExponentNumber(std::string_view word) {
   return number;
 }
 
-// The separators of thousands: a comma, a point, an apostrophe, a no-break space in Windows-1250
-// or UTF-8, a narrow no-break space in UTF-8.
-constexpr std::array<std::string_view, 6> kThousandsSeparators = {
-    ",", ".", "'", "\xA0", "\xC2\xA0", "\xE2\x80\xAF"};
-
 std::optional<std::string_view> SeparatorAt(std::string_view word, std::size_t i) {
   for (std::string_view separator : kThousandsSeparators) {
     if (word.substr(i).starts_with(separator)) {
@@ -220,6 +211,88 @@ std::optional<std::string> DecimalCommaNumber(std::string_view word) {
   return withPoint;
 }
 
+// A number, then "e" or "E" and at most a sign: the rest of the number was never written, as
+// when a logger lost power in the middle of it.
+bool IsCutAfterExponentMark(std::string_view word) {
+  const std::size_t number = NumberPrefixLength(word);
+  if (number == 0 || number == word.size() || (word[number] != 'e' && word[number] != 'E')) {
+    return false;
+  }
+  return word.size() == number + 1 + SignLength(word.substr(number + 1));
+}
+
+// "0x1A", "-0XFF": the number in decimal, where it fits in 64 bits.
+std::optional<std::string> HexadecimalNumber(std::string_view word) {
+  const std::size_t sign = SignLength(word);
+  const std::string_view rest = word.substr(sign);
+  if (rest.size() < 3 || rest.size() > 18 || rest[0] != '0' || (rest[1] != 'x' && rest[1] != 'X')) {
+    return std::nullopt;
+  }
+  std::uint64_t value = 0;
+  for (char c : rest.substr(2)) {
+    const char lower = static_cast<char>(c | 0x20);
+    const int digit = IsDigit(c) ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    if (digit < 0) {
+      return std::nullopt;
+    }
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+  }
+  return std::string(word.substr(0, sign == 1 && word[0] == '-' ? 1 : 0)) + std::to_string(value);
+}
+
+// A number once every letter O in it is a zero, with at least one digit or point besides, so
+// that a word such as "OK" is not taken for one.
+std::optional<std::string> LetterONumber(std::string_view word) {
+  if (word.find_first_of("Oo") == std::string_view::npos ||
+      word.find_first_of("0123456789.") == std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string number(word);
+  std::replace_if(
+      number.begin(), number.end(), [](char c) { return c == 'O' || c == 'o'; }, '0');
+  if (ParseDecimalFloat(number).status != DecimalStatus::Ok) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// Three groups of digits, one of them the year's four, joined by one mark ("-", "/" or "."):
+// "2026-12-13", "2026/12/13", "13.12.2026"; then, if anything, "T" or "_" and a clock time, with
+// a zone's "Z" or offset.
+bool IsDate(std::string_view word) {
+  std::size_t lengths[3] = {};
+  std::size_t i = 0;
+  char mark = 0;
+  for (std::size_t& length : lengths) {
+    length = CountDigits(word, i);
+    i += length;
+    if (&length == &lengths[2]) {
+      break;
+    }
+    if (i >= word.size() || (mark != 0 && word[i] != mark) ||
+        std::string_view("-/.").find(word[i]) == std::string_view::npos) {
+      return false;
+    }
+    mark = word[i++];
+  }
+  const bool yearFirst =
+      lengths[0] == 4 && lengths[1] >= 1 && lengths[1] <= 2 && lengths[2] >= 1 && lengths[2] <= 2;
+  const bool yearLast =
+      lengths[2] == 4 && lengths[0] >= 1 && lengths[0] <= 2 && lengths[1] >= 1 && lengths[1] <= 2;
+  if (!yearFirst && !yearLast) {
+    return false;
+  }
+  if (i == word.size()) {
+    return true;
+  }
+  if (word[i] != 'T' && word[i] != '_') {
+    return false;
+  }
+  std::string_view time = word.substr(i + 1);
+  const std::size_t zone = std::min(time.find_first_of("Z+-", 1), time.size());
+  return IsClockTime(time.substr(0, zone));
+}
+
 // A number, then a unit, and no digits or separators of columns after that.
 std::optional<NumberLike> NumberWithUnit(std::string_view word) {
   const std::size_t number = NumberPrefixLength(word);
@@ -270,6 +343,15 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (IsClockTime(word)) {
     return NumberLike{NumberSpelling::ClockTime, {}, {}};
   }
+  if (IsDate(word)) {
+    return NumberLike{NumberSpelling::Date, {}, {}};
+  }
+  if (IsCutAfterExponentMark(word)) {
+    return NumberLike{NumberSpelling::CutExponent, {}, {}};
+  }
+  if (std::optional<std::string> number = HexadecimalNumber(word)) {
+    return NumberLike{NumberSpelling::Hexadecimal, std::move(*number), {}};
+  }
   if (std::optional<std::string> number = FortranExponentNumber(word)) {
     return NumberLike{NumberSpelling::FortranExponent, std::move(*number), {}};
   }
@@ -279,7 +361,16 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (std::optional<std::string> number = DecimalCommaNumber(word)) {
     return NumberLike{NumberSpelling::DecimalComma, std::move(*number), {}};
   }
+  if (std::optional<std::string> number = LetterONumber(word)) {
+    return NumberLike{NumberSpelling::LetterO, std::move(*number), {}};
+  }
   return NumberWithUnit(word);
+}
+
+bool StartsLikeANumber(std::string_view word) {
+  std::size_t i = SignLength(word);
+  i += i < word.size() && word[i] == '.' ? 1 : 0;
+  return i < word.size() && IsDigit(word[i]);
 }
 
 std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t position) {

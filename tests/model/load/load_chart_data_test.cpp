@@ -333,9 +333,9 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Liczba próbek na wykresie: 4.", kToDo}},
       {{{"czas.txt", "0;1\n0.5;1\n1;1\n1.5;1\n"}},
        {0},
-       {"Plik \"czas.txt\", wiersz 1: \"0;1\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
-        "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje tylko "
-        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+       {"Plik \"czas.txt\", wiersz 1: \"0;1\" - w każdym wierszu pliku są 2 liczby rozdzielone "
+        "średnikami, czyli kolumny: zostaw w tym pliku tylko kolumnę czasu, po jednej liczbie w "
+        "wierszu. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
         "pierwsze z nich w wierszu 2.",
         kNone, kToDo}},
       {{{"czas.txt", "0 5\n0.5 5\n1 5\n1.5 5\n2 5\n"},
@@ -481,17 +481,17 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         kNone, kToDo}},
       {{{"w_zad.txt", "0;1,5\n1;1,5\n2;1,5\n3;1,5\n"}},
        {0},
-       {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
-        "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje tylko "
-        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+       {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" - plik zawiera kolumny rozdzielone średnikami, z "
+        "przecinkiem dziesiętnym (tak zapisuje CSV arkusz w polskich ustawieniach): zapisz z "
+        "arkusza samą kolumnę tego przebiegu jako tekst, z kropką dziesiętną. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
         "pierwsze z nich w "
         "wierszu 2.",
         kNone, kToDo}},
       {{{"sterow.txt", "0.5,1.5\n"}},
        {0},
-       {"Plik \"sterow.txt\", wiersz 1: \"0.5,1.5\" nie jest liczbą: wiersz ma kilka kolumn, a "
-        "plik powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+       {"Plik \"sterow.txt\", wiersz 1: \"0.5,1.5\" - plik zawiera liczby rozdzielone przecinkami: "
+        "zamień przecinki na odstępy. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
       // UTF-16, little-endian with a byte-order mark and big-endian without.
       {{{"czas.txt",
