@@ -1,7 +1,6 @@
 #include "model/load/beyond_chart.h"
 
 #include <cmath>
-#include <optional>
 
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
@@ -39,11 +38,9 @@ void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, 
   const float* values = chart.*series.values;
   const BeyondChartSamples beyond = FindBeyondChart(values, chart.sampleCount);
   const DataFileText file = ReadDataFile(series.name, buffer);
-  // Sample i is word i of the file: every word before the reading stopped was a number.
-  const std::optional<std::size_t> at = FindWord(file.text, beyond.first);
+  const WordPlace place = PlaceOfWord(file.text, beyond.first);
   problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, values[beyond.first],
-                                             at ? LineOf(file.text, *at) : 0,
-                                             at ? WordAt(file.text, *at) : "", beyond.further));
+                                             place.line, place.written, beyond.further));
 }
 
 void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems) {

@@ -449,11 +449,27 @@ std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before) 
          "we wszystkich czterech plikach.";
 }
 
-std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last) {
+std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, bool writtenApart) {
   return "Plik " + Quoted(kTimeFile) + ": wszystkie czasy, od " + TimeText(first) + " do " +
          TimeText(last) + ", mają w programie tę samą wartość " + ShortestText(first.value) +
-         ", więc oś czasu ma zerową długość. Zapisz czas w jednostce, w której "
-         "kolejne próbki się różnią (np. w mikrosekundach).";
+         ", więc oś czasu ma zerową długość. " +
+         (writtenApart ? "Zapisz czas w jednostce, w której kolejne próbki się różnią (np. w "
+                         "mikrosekundach)."
+                       : "Zapisz w tym pliku czas każdej próbki.");
+}
+
+std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,
+                                  const CollapsedTimes& collapsed, const TimePlace& first) {
+  return TimeFileAt(time) + "czas " + TimeWritten(time) +
+         " ma w programie tę samą wartość co poprzedni, " + TimeText(before) +
+         ": program zapamiętuje liczby z dokładnością około 7 cyfr, więc odróżnia tylko " +
+         std::to_string(collapsed.storedDistinct) + " z " +
+         std::to_string(collapsed.writtenDistinct) +
+         " różnych czasów, a próbki nakładają się na wykresie. " +
+         (collapsed.fromStartKeepsThem
+              ? "Odejmij od każdego czasu pierwszy, " + TimeWritten(first) +
+                    ", tak by czas liczył się od początku zapisu."
+              : std::string("Zapisz czas w innej jednostce, w której kolejne próbki się różnią."));
 }
 
 std::string TimeSpanMessage(const TimePlace& first, const TimePlace& last, bool tooLong) {

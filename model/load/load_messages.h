@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/load/bad_word.h"
+#include "model/load/collapsed_times.h"
 #include "model/load/data_file.h"
 
 // A file that could not be read (`access` is not Read).
@@ -50,8 +51,13 @@ struct TimePlace {
 };
 // The first time that is less than the one before it.
 std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before);
-// All times equal, from the first to the last.
-std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last);
+// All times equal in the program, from the first to the last; `writtenApart` when they differ as
+// written, but too little for single precision.
+std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, bool writtenApart);
+// Times that single precision cannot keep apart, the first at `time`, equal in the program to the
+// one before.
+std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,
+                                  const CollapsedTimes& collapsed, const TimePlace& first);
 // Times whose span the time axis cannot hold: beyond single precision, or too short for its
 // scale.
 std::string TimeSpanMessage(const TimePlace& first, const TimePlace& last, bool tooLong);

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/load/collapsed_times.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
 #include "model/load/sample_counts.h"
@@ -14,25 +15,34 @@ namespace {
 // single precision must hold.
 constexpr double kShortestSpan = 65535.0 / FLT_MAX;
 
-// Whether any time is less than the one before. In blocks of eight without an early exit, so that
-// the compiler compares them side by side: the pass costs a well-formed record next to nothing.
-bool AnyTimeGoesBack(const float* times, int count) {
+// Whether any time is less than the one before, and whether any equals it (which the times as
+// written then explain). In blocks of eight without an early exit, so that the compiler compares
+// them side by side: the pass costs a well-formed record next to nothing.
+struct TimeSteps {
+  bool back = false;
+  bool repeat = false;
+};
+
+TimeSteps StepsOf(const float* times, int count) {
   int i = 1;
   int back = 0;
+  int repeat = 0;
   for (; i + 8 <= count; i += 8) {
     for (int k = 0; k < 8; ++k) {
       back |= times[i + k] < times[i + k - 1] ? 1 : 0;
+      repeat |= times[i + k] == times[i + k - 1] ? 1 : 0;
     }
   }
   for (; i < count; ++i) {
     back |= times[i] < times[i - 1] ? 1 : 0;
+    repeat |= times[i] == times[i - 1] ? 1 : 0;
   }
-  return back != 0;
+  return {back != 0, repeat != 0};
 }
 
 // The first sample whose time is less than the one before; 0 when there is none.
-int FirstTimeGoingBack(const ChartState& chart) {
-  if (!AnyTimeGoesBack(chart.timeValues, chart.sampleCount)) {
+int FirstTimeGoingBack(const ChartState& chart, const TimeSteps& steps) {
+  if (!steps.back) {
     return 0;
   }
   for (int i = 1; i < chart.sampleCount; ++i) {
@@ -43,11 +53,9 @@ int FirstTimeGoingBack(const ChartState& chart) {
   return 0;
 }
 
-// Sample i is word i of the time file: every word before the reading stopped was a number.
 TimePlace PlaceOf(const ChartState& chart, std::string_view text, int sample) {
-  const std::optional<std::size_t> at = FindWord(text, sample);
-  return {at ? LineOf(text, *at) : 0, at ? WordAt(text, *at) : "", sample + 1,
-          chart.timeValues[sample]};
+  const WordPlace place = PlaceOfWord(text, sample);
+  return {place.line, place.written, sample + 1, chart.timeValues[sample]};
 }
 
 }  // namespace
@@ -57,12 +65,13 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   if (last < 1) {
     return;
   }
-  const int back = FirstTimeGoingBack(chart);
+  const TimeSteps steps = StepsOf(chart.timeValues, chart.sampleCount);
+  const int back = FirstTimeGoingBack(chart, steps);
   const double span = static_cast<double>(chart.timeValues[last]) - chart.timeValues[0];
   const bool tooLong = !std::isfinite(static_cast<float>(span));
   const bool tooShort = span != 0 && std::fabs(span) < kShortestSpan;
   const bool allEqual = back == 0 && span == 0;
-  if (back == 0 && !tooLong && !tooShort && !allEqual) {
+  if (back == 0 && !steps.repeat && !tooLong && !tooShort) {
     return;
   }
   const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
@@ -73,11 +82,19 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   }
   const TimePlace first = PlaceOf(chart, text, 0);
   const TimePlace end = PlaceOf(chart, text, last);
+  const std::optional<CollapsedTimes> collapsed =
+      back == 0 && steps.repeat ? FindCollapsedTimes(text, chart.timeValues, chart.sampleCount)
+                                : std::nullopt;
   if (back > 0) {
     problems.push_back(
         TimeGoesBackMessage(PlaceOf(chart, text, back), PlaceOf(chart, text, back - 1)));
+  } else if (collapsed &&
+             (collapsed->fromStartKeepsThem || (!allEqual && !collapsed->onlyUnderflow))) {
+    const int sample = collapsed->sample;
+    problems.push_back(CollapsedTimesMessage(PlaceOf(chart, text, sample),
+                                             PlaceOf(chart, text, sample - 1), *collapsed, first));
   } else if (allEqual) {
-    problems.push_back(TimesEqualMessage(first, end));
+    problems.push_back(TimesEqualMessage(first, end, collapsed.has_value()));
   }
   if (tooLong || tooShort) {
     problems.push_back(TimeSpanMessage(first, end, tooLong));
