@@ -13,6 +13,13 @@ bool BeyondChart(float value) {
   return std::fabs(static_cast<double>(value)) > kLargestAxisEnd;
 }
 
+// What instruments and loggers write where they have no measurement: SCPI's overload 9.9E37 and
+// its not-a-number 9.91E37, and the largest single, which some write for "no value".
+bool IsInstrumentMarker(float value) {
+  constexpr float kLargestMarker = 3.4e38f;  // 3.402823E38 and all spellings of the largest single
+  return std::fabs(value) == 9.9e37f || value == 9.91e37f || std::fabs(value) >= kLargestMarker;
+}
+
 // The first of the values that the chart cannot place, and how many more there are.
 struct BeyondChartSamples {
   int first = -1;
@@ -39,8 +46,10 @@ void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, 
   const BeyondChartSamples beyond = FindBeyondChart(values, chart.sampleCount);
   const DataFileText file = ReadDataFile(series.name, buffer);
   const WordPlace place = PlaceOfWord(file.text, beyond.first);
-  problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, values[beyond.first],
-                                             place.line, place.written, beyond.further));
+  const float value = values[beyond.first];
+  problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, value, place.line,
+                                             place.written, IsInstrumentMarker(value),
+                                             beyond.further));
 }
 
 void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems) {

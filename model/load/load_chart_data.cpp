@@ -110,6 +110,7 @@ std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view ti
 struct TimeFileRead {
   int numbers = 0;
   int words = 0;
+  bool whole = false;  // every word a number, and no text hidden after a Ctrl-Z
 };
 
 // Stores the numbers of the time file, as many as it has words.
@@ -123,7 +124,7 @@ TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadPr
       problems.push_back(NoNumbersMessage(kTimeFile));
     }
   }
-  return {scan.count, words};
+  return {scan.count, words, scan.count == words && !file.textAfterEndMark};
 }
 
 // What one of the other three files gave: its numbers, and whether they are fewer than the time
@@ -137,8 +138,8 @@ struct SeriesRead {
 // numbers: where a word of the time file cut the record short, a problem of this file in that part
 // is told as well, so that one box tells of all. The record still ends at the time file's last
 // number.
-SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
-                      FileBuffer& buffer, LoadProblems& problems) {
+SeriesRead ReadSeries(const SeriesFile& series, float* values, const float* timeValues,
+                      const TimeFileRead& times, FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
   if (ReportFileProblem(series.name, file, scan, problems)) {
@@ -146,7 +147,9 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRea
   }
   if (scan.count < times.words) {
     ReportTextAfterEndMark(series.name, file, problems);
-  } else if (SkipSpace(file.text, scan.end) < file.text.size()) {
+  } else if (SkipSpace(file.text, scan.end) < file.text.size() &&
+             !(times.whole && ReportTimesFirst(series.name, file.text, values, timeValues,
+                                               times.numbers, problems))) {
     ReportExtraNumbers(series.name, file.text, times.numbers, problems);
   }
   if (SkipSpace(file.text, 0) == file.text.size()) {
@@ -225,7 +228,8 @@ LoadReport LoadChartData(ChartState& chart) {
   // Every file is looked at, so that one box tells of all the files that are missing.
   std::vector<ShortFile> shortFiles;
   for (const SeriesFile& series : kSeriesFiles) {
-    const SeriesRead read = ReadSeries(series, chart.*series.values, times, buffer, problems);
+    const SeriesRead read =
+        ReadSeries(series, chart.*series.values, chart.timeValues, times, buffer, problems);
     samples = std::min(samples, read.numbers);
     if (read.fewer) {
       shortFiles.push_back({series.name, read.numbers});

@@ -38,19 +38,21 @@ std::string ShortestText(float value) {
 static_assert(kLargestAxisEnd == static_cast<double>(1e37f), "the text names the axis limit");
 constexpr char kBeyondAxis[] = " leży poza zakresem wykresu (±1e37)";
 
+// Where a sample cannot simply be deleted from one file without shifting it against the others.
+constexpr char kPutANumberThere[] =
+    " Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.";
+
 // The close of a report of values beyond the axis: where their curve runs, and how many more of
 // them (`what`, in the genitive plural) there are.
-std::string AlongTheEdge(std::string_view curve, std::string_view what, int further) {
-  std::string text = ", w tym miejscu " + std::string(curve) + " biegnie po krawędzi ramki.";
+std::string AlongTheEdge(std::string_view curve, std::string_view what, int further,
+                         std::string_view advice = {}) {
+  std::string text =
+      ", w tym miejscu " + std::string(curve) + " biegnie po krawędzi ramki." + std::string(advice);
   if (further > 0) {
     text += " Dalszych takich " + std::string(what) + ": " + std::to_string(further) + ".";
   }
   return text;
 }
-
-// Where a sample cannot simply be deleted from one file without shifting it against the others.
-constexpr char kPutANumberThere[] =
-    " Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.";
 
 // Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest above one in
 // the genitive: "2 liczby", "5 liczb", "22 liczby".
@@ -398,6 +400,17 @@ std::string NoNumbersMessage(const char* fileName) {
   return "Plik " + Quoted(fileName) + " nie zawiera żadnej liczby.";
 }
 
+std::string TimesFirstMessage(const char* fileName, int timeNumbers, int lastLine) {
+  const std::string count =
+      std::to_string(timeNumbers) +
+      (CountsInNominative(static_cast<std::uint64_t>(timeNumbers)) ? " liczby" : " liczb");
+  return "Plik " + Quoted(fileName) + " zaczyna się od czasów z pliku " + Quoted(kTimeFile) + " (" +
+         count +
+         "), a dopiero po nich stoją wartości przebiegu, jak zapisuje macierz [t y] funkcja "
+         "fprintf MATLAB-a: usuń z tego pliku pierwsze " +
+         count + ", do wiersza " + std::to_string(lastLine) + " włącznie.";
+}
+
 std::string RecordTooLargeMessage(std::uint64_t samples) {
   return "Zapis jest zbyt duży: " + std::to_string(samples) +
          (CountsInNominative(samples) ? " próbki nie mieszczą" : " próbek nie mieści") +
@@ -405,10 +418,16 @@ std::string RecordTooLargeMessage(std::uint64_t samples) {
 }
 
 std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,
-                                    std::string_view written, int further) {
+                                    std::string_view written, bool marker, int further) {
   const std::string placeAndValue =
       line > 0 ? FileAndLine(fileName, line) + "wartość " + OffendingText(written)
                : FileAndSample(fileName, sample) + "wartość " + ShortestText(value);
+  if (marker) {
+    return placeAndValue +
+           " to chyba znacznik przeciążenia albo braku odczytu przyrządu, a nie pomiar; ta "
+           "wartość" +
+           kBeyondAxis + AlongTheEdge("krzywa", "wartości", further, kPutANumberThere);
+  }
   return placeAndValue + kBeyondAxis + AlongTheEdge("krzywa", "wartości", further);
 }
 

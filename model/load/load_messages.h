@@ -32,12 +32,15 @@ std::string ColumnsTooMessage(const std::vector<const char*>& fileNames);
 // A number whose thousands a blank separates, read as two or more numbers.
 std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written);
 std::string NoNumbersMessage(const char* fileName);
+// A value file whose first `timeNumbers` numbers, up to `lastLine`, are the times.
+std::string TimesFirstMessage(const char* fileName, int timeNumbers, int lastLine);
 std::string RecordTooLargeMessage(std::uint64_t samples);
 // The value of sample `sample` (from 1) beyond the chart's value axis, written as `written` on
 // `line` of the file, and how many more samples of the file are beyond it. Line 0: the file
-// changed since it was read, and the sample and its value tell where.
+// changed since it was read, and the sample and its value tell where. `marker`: a value that
+// instruments write for an overload or a missing reading.
 std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,
-                                    std::string_view written, int further);
+                                    std::string_view written, bool marker, int further);
 // The control error of sample `sample` (from 1) beyond the chart's value axis or beyond single
 // precision (infinite), and how many more samples' errors are.
 std::string ErrorBeyondChartMessage(int sample, float time, float error, int further);

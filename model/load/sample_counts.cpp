@@ -47,6 +47,22 @@ void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNum
   ReportBlankGrouped(fileName, text, layout, problems);
 }
 
+bool ReportTimesFirst(const char* fileName, std::string_view text, const float* values,
+                      const float* times, int timeNumbers, LoadProblems& problems) {
+  if (timeNumbers < 2 || times[0] == times[timeNumbers - 1] ||
+      !std::equal(values, values + timeNumbers, times)) {
+    return false;
+  }
+  // The times, then one or more columns of values as long.
+  const int numbers = CountNumbers(text).count;
+  if (numbers < 2 * timeNumbers || numbers % timeNumbers != 0) {
+    return false;
+  }
+  problems.push_back(
+      TimesFirstMessage(fileName, timeNumbers, PlaceOfWord(text, timeNumbers - 1).line));
+  return true;
+}
+
 bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers, FileBuffer& buffer,
                       LoadProblems& problems) {
   if (shortFiles.empty()) {

@@ -131,7 +131,7 @@ TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
 // blank without a leading zero no thousands: a well-formed record gets no report.
 TEST_F(LoadChartDataTest, ExtraNumbersInAnyMixAreNoProblem) {
   WriteAll("0\n1\n2\n3\n");
-  WriteFile("w_zad.txt", "0 1\n2 3\n4\n5 6 7\n");
+  WriteFile("w_zad.txt", "9 1\n2 3\n4\n5 6 7\n");
   WriteFile("sterow.txt", "0 1\n2 3\n");
   WriteFile("wyj_obj.txt", "1 250.5\n2 500\n3\n4\n5\n");
   EXPECT_TRUE(Load().problems.empty());
@@ -530,11 +530,14 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       {{{"czas.txt", "\xEF\xBB\xBF \n"}},
        {0},
        {"Plik \"czas.txt\" nie zawiera żadnej liczby.", kNone, kToDo}},
-      // Values the chart cannot place, as written; the error of sample 2 is 3.4e38 - 0.5.
+      // Values the chart cannot place, as written; the largest single is what some instruments
+      // write for no value. The error of sample 2 is 3.4e38 - 0.5.
       {{{"w_zad.txt", "0\n3.4028235e38\n1\n-1E38\n"}},
        {0, 0.5f, 1, 1.5f},
-       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 leży poza zakresem wykresu (±1e37), "
-        "w tym miejscu krzywa biegnie po krawędzi ramki. Dalszych takich wartości: 1.",
+       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 to chyba znacznik przeciążenia albo "
+        "braku odczytu przyrządu, a nie pomiar; ta wartość leży poza zakresem wykresu (±1e37), w "
+        "tym miejscu krzywa biegnie po krawędzi ramki. Wpisz tu liczbę albo usuń tę próbkę ze "
+        "wszystkich czterech plików. Dalszych takich wartości: 1.",
         "Próbka 2 (czas 0.5): uchyb (wartość zadana - odpowiedź) wynosi 3.4028235e+38 i leży "
         "poza zakresem wykresu (±1e37), w tym miejscu krzywa uchybu biegnie po krawędzi ramki. "
         "Dalszych takich próbek: 1.",
