@@ -1,0 +1,217 @@
+// Every advice of the report, followed to the letter: the record as the user leaves it after doing
+// what the box said loads with no problem in that file, or with the next true one. An advice that
+// damaged a file (a decimal point where a comma separated numbers, a sample deleted from one file
+// alone) fails here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "record_files.h"
+
+namespace {
+
+using Files = std::vector<std::pair<const char*, std::string>>;
+
+struct Advice {
+  Files broken;      // in place of those of the good record
+  std::string told;  // a part of the box's text of the first file: the diagnosis, what to do
+  Files followed;    // the files as the advice leaves them
+  std::string next;  // a part of the box's text afterwards; empty: no problem at all
+};
+
+class AdviceTest : public RecordFilesTest {
+ protected:
+  // A record of four samples, every file different, so that no file passes for another.
+  void WriteGoodRecord() {
+    WriteFile("czas.txt", "0\n0.5\n1\n1.5\n");
+    WriteFile("w_zad.txt", "0\n1\n1\n1\n");
+    WriteFile("sterow.txt", "0\n2\n1.5\n1.2\n");
+    WriteFile("wyj_obj.txt", "0\n0.4\n0.8\n0.9\n");
+  }
+
+  std::string ReportOf(const Files& files) {
+    for (const auto& [name, text] : files) {
+      WriteFile(name, text);
+    }
+    ReleaseChartData(chart);
+    chart = ChartState{};
+    std::string text;
+    for (const std::string& problem : Load().problems) {
+      text += problem + "\n";
+    }
+    return text;
+  }
+};
+
+TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
+  const Advice cases[] = {
+      // Commas that separate numbers: a row, a comma at every line's end, pairs of columns.
+      {{{"w_zad.txt", "0,1,1,1\n"}},
+       "\"0,1,1,1\" - plik zawiera liczby rozdzielone przecinkami: zamień przecinki na odstępy.",
+       {{"w_zad.txt", "0 1 1 1\n"}},
+       ""},
+      {{{"sterow.txt", "0,\r\n2,\r\n1.5,\r\n1.2,\r\n"}},
+       "każdy wiersz pliku kończy się przecinkiem: usuń je z końców wierszy.",
+       {{"sterow.txt", "0\r\n2\r\n1.5\r\n1.2\r\n"}},
+       ""},
+      {{{"wyj_obj.txt", "0,0\n0.5,0.4\n1,0.8\n1.5,0.9\n"}},
+       "\"0,0\" - w każdym wierszu pliku są 2 liczby rozdzielone przecinkami, czyli kolumny: "
+       "zostaw w tym pliku tylko kolumnę tego przebiegu, po jednej liczbie w wierszu.",
+       {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
+       ""},
+      {{{"czas.txt", "0.000000e+00,0\n5.000000e-01,1\n1.000000e+00,1\n1.500000e+00,1\n"}},
+       "zostaw w tym pliku tylko kolumnę czasu, po jednej liczbie w wierszu.",
+       {{"czas.txt", "0.000000e+00\n5.000000e-01\n1.000000e+00\n1.500000e+00\n"}},
+       ""},
+      {{{"w_zad.txt", "0;0\n0,5;1\n1;1\n1,5;1\n"}},
+       "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak zapisuje CSV "
+       "arkusz w polskich ustawieniach): zapisz z arkusza samą kolumnę tego przebiegu jako tekst, "
+       "z kropką dziesiętną.",
+       {{"w_zad.txt", "0\n1\n1\n1\n"}},
+       ""},
+      {{{"czas.txt", "0;0,5;1;1,5\n"}},
+       "plik zawiera liczby rozdzielone średnikami: zamień średniki na odstępy, a przecinki "
+       "dziesiętne na kropki.",
+       {{"czas.txt", "0 0.5 1 1.5\n"}},
+       ""},
+      {{{"czas.txt", "[0.0, 0.5, 1.0, 1.5]\n"}},
+       "usuń nawiasy i przecinki, zostaw same liczby rozdzielone odstępami.",
+       {{"czas.txt", "0.0 0.5 1.0 1.5\n"}},
+       ""},
+      // A decimal comma where no comma separates.
+      {{{"sterow.txt", "0\n2\n1,5\n1,2\n"}},
+       "\"1,5\" nie jest liczbą: separatorem dziesiętnym jest kropka (1.5).",
+       {{"sterow.txt", "0\n2\n1.5\n1,2\n"}},
+       "\"1,2\" nie jest liczbą: separatorem dziesiętnym jest kropka (1.2)."},
+      // Headers, and whose they are.
+      {{{"czas.txt", "czas [s]\n0\n0.5\n1\n1.5\n"}},
+       "\"czas\" nie jest liczbą: to chyba nagłówek, usuń ten wiersz.",
+       {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
+       ""},
+      {{{"wyj_obj.txt", "Time Output\n(s) (V)\n0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},
+       "wiersze 1-2 to chyba nagłówek: usuń je.",
+       {{"wyj_obj.txt", "0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},
+       "w każdym wierszu tego pliku są 2 liczby, a w pliku \"czas.txt\" jedna"},
+      {{{"w_zad.txt",
+         "# Created by Octave 8.4.0, Sun Dec 13 09:00:00 2026 CET <lab@pc>\n# name: w\n"
+         "# type: matrix\n# rows: 4\n# columns: 1\n 0\n 1\n 1\n 1\n\n\n"}},
+       "wiersze 1-5 to nagłówek zapisu programu Octave: usuń je.",
+       {{"w_zad.txt", " 0\n 1\n 1\n 1\n\n\n"}},
+       ""},
+      {{{"sterow.txt", "# u [%]\n0\n2\n1.5\n1.2\n"}},
+       "wiersz 1 to komentarz: usuń ten wiersz.",
+       {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
+       ""},
+      {{{"wyj_obj.txt",
+         "LabVIEW Measurement\t\nWriter_Version\t2\nSeparator\tTab\nDecimal_Separator\t.\n"
+         "***End_of_Header***\t\n\nChannels\t1\nSamples\t4\nX_Dimension\tTime\nX0\t0\n"
+         "Delta_X\t0.5\n***End_of_Header***\t\nX_Value\ty\tComment\n0.000000\t0.000000\n"
+         "0.500000\t0.400000\n1.000000\t0.800000\n1.500000\t0.900000\n"}},
+       "wiersze 1-13 to nagłówek pliku pomiarowego LabVIEW: zapisz z LabVIEW samą kolumnę tego "
+       "przebiegu, bez nagłówka, jako tekst z kropką dziesiętną.",
+       {{"wyj_obj.txt", "0.000000\n0.400000\n0.800000\n0.900000\n"}},
+       ""},
+      // Two exports joined: one record is kept in all four files.
+      {{{"czas.txt", "t\n0\n0.5\nt\n0\n0.5\n"},
+        {"w_zad.txt", "w\n0\n1\nw\n0\n1\n"},
+        {"sterow.txt", "u\n0\n2\nu\n0\n2\n"},
+        {"wyj_obj.txt", "y\n0\n0.4\ny\n0\n0.4\n"}},
+       "W wierszu 4 zaczyna się drugi zapis doklejony do pierwszego: zostaw w pliku jeden zapis, "
+       "tak samo we wszystkich czterech plikach.",
+       {{"czas.txt", "0\n0.5\n"},
+        {"w_zad.txt", "0\n1\n"},
+        {"sterow.txt", "0\n2\n"},
+        {"wyj_obj.txt", "0\n0.4\n"}},
+       ""},
+      // Numbers written another way.
+      {{{"sterow.txt", "0\n0x2\n1.5\n1.2\n"}},
+       "\"0x2\" to liczba szesnastkowa: zapisz ją dziesiętnie (2).",
+       {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
+       ""},
+      {{{"w_zad.txt", "0\n1\n1\n1.OO\n"}},
+       "\"1.OO\" to liczba z literą O w miejscu zera: wpisz cyfrę 0 (1.00).",
+       {{"w_zad.txt", "0\n1\n1\n1.00\n"}},
+       ""},
+      {{{"wyj_obj.txt", "0\n\u22120.4\n0.8\n0.9\n"}},
+       "\"−0.4\" to liczba ze znakiem podobnym do minusa (z edytora tekstu), którego program nie "
+       "czyta: wpisz zwykły minus (-0.4).",
+       {{"wyj_obj.txt", "0\n-0.4\n0.8\n0.9\n"}},
+       ""},
+      {{{"czas.txt",
+         "2026-12-13T10:00:00.0\n2026-12-13T10:00:00.5\n"
+         "2026-12-13T10:00:01.0\n2026-12-13T10:00:01.5\n"}},
+       "to data, a nie liczba: zapisz czas jako liczbę sekund od początku zapisu.",
+       {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
+       ""},
+      {{{"czas.txt",
+         "13.12.2026 10:00:00\n13.12.2026 10:00:01\n13.12.2026 10:00:02\n13.12.2026 10:00:03\n"}},
+       "to data, a nie liczba: zapisz czas jako liczbę sekund od początku zapisu.",
+       {{"czas.txt", "0\n1\n2\n3\n"}},
+       ""},
+      // A sample that cannot be mended: deleted from all four files.
+      {{{"wyj_obj.txt", "0\n0.4\n0.8\n9.1e"}},
+       "\"9.1e\" to liczba urwana po znaku wykładnika, jak przy zaniku zasilania w czasie "
+       "zapisu: jej wartości nie da się odczytać, a usunięcie litery E da inną liczbę. Wpisz tu "
+       "liczbę albo usuń tę próbkę ze wszystkich czterech plików.",
+       {{"czas.txt", "0\n0.5\n1\n"},
+        {"w_zad.txt", "0\n1\n1\n"},
+        {"sterow.txt", "0\n2\n1.5\n"},
+        {"wyj_obj.txt", "0\n0.4\n0.8\n"}},
+       ""},
+      {{{"sterow.txt", "0\n9.9E37\n1.5\n1.2\n"}},
+       "wartość 9.9E37 to chyba znacznik przeciążenia albo braku odczytu przyrządu, a nie "
+       "pomiar; ta wartość leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po "
+       "krawędzi ramki. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.",
+       {{"czas.txt", "0\n1\n1.5\n"},
+        {"w_zad.txt", "0\n1\n1\n"},
+        {"sterow.txt", "0\n1.5\n1.2\n"},
+        {"wyj_obj.txt", "0\n0.8\n0.9\n"}},
+       ""},
+      // The record as the program holds it: times it cannot keep apart, times before the values.
+      {{{"czas.txt", "1765616400\n1765616401\n1765616402\n1765616403\n"}},
+       "Odejmij od każdego czasu pierwszy, \"1765616400\", tak by czas liczył się od początku "
+       "zapisu.",
+       {{"czas.txt", "0\n1\n2\n3\n"}},
+       ""},
+      {{{"czas.txt", "46004.41667\n46004.41668\n46004.41669\n46004.41670\n"}},
+       "Odejmij od każdego czasu pierwszy, \"46004.41667\"",
+       {{"czas.txt", "0\n0.00001\n0.00002\n0.00003\n"}},
+       ""},
+      {{{"w_zad.txt", "0\n0.5\n1\n1.5\n0\n1\n1\n1\n"}},
+       "Plik \"w_zad.txt\" zaczyna się od czasów z pliku \"czas.txt\" (4 liczby), a dopiero po "
+       "nich stoją wartości przebiegu, jak zapisuje macierz [t y] funkcja fprintf MATLAB-a: usuń "
+       "z tego pliku pierwsze 4 liczby, do wiersza 4 włącznie.",
+       {{"w_zad.txt", "0\n1\n1\n1\n"}},
+       ""},
+      // Whole files that are no text of numbers.
+      {{{"czas.txt", std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10)}},
+       "jest archiwum gzip, a nie tekstem: rozpakuj go i nadaj rozpakowanemu plikowi tę nazwę.",
+       {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
+       ""},
+      {{{"w_zad.txt", "<!DOCTYPE html>\n<html><body>404 Not Found</body></html>\n"}},
+       "jest stroną internetową (HTML), a nie danymi: pobieranie się nie udało. Pobierz dane "
+       "ponownie, jako plik tekstowy.",
+       {{"w_zad.txt", "0\n1\n1\n1\n"}},
+       ""},
+      {{{"sterow.txt", std::string("MATLAB 5.0 MAT-file, Platform: GLNXA64\0\0\x0E", 41)}},
+       "jest binarnym plikiem danych MATLAB-a (.mat), a nie tekstem: zapisz kolumnę tego "
+       "przebiegu jako tekst, np. poleceniem writematrix(t, 'sterow.txt').",
+       {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
+       ""},
+  };
+  for (const Advice& c : cases) {
+    SCOPED_TRACE(c.told);
+    WriteGoodRecord();
+    EXPECT_NE(ReportOf(c.broken).find(c.told), std::string::npos) << ReportOf(c.broken);
+    const std::string after = ReportOf(c.followed);
+    if (c.next.empty()) {
+      EXPECT_EQ(after, "");
+    } else {
+      EXPECT_NE(after.find(c.next), std::string::npos) << after;
+    }
+  }
+}
+
+}  // namespace
