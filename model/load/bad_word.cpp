@@ -108,6 +108,9 @@ std::size_t NextLineStart(std::string_view text, std::size_t position) {
 // numbers that its commas or semicolons separate.
 std::optional<BadWordKind> KindOfPlace(std::string_view text, std::size_t position, BadWord& bad) {
   const FileLayout& layout = bad.layout;
+  if (layout.dataLines == 0) {
+    return BadWordKind::TextOnly;
+  }
   if (bad.line <= layout.headerLines) {
     return BadWordKind::HeaderLines;
   }

@@ -21,6 +21,7 @@ enum class BadWordKind {
   UnitApart,     // a unit after a number and a blank (see `number`)
   HeaderLines,   // the file's first lines, without numbers, that numbers follow (see `layout`)
   SecondHeader,  // a line without numbers amid them: a second export joined to the first
+  TextOnly,      // no line of the file holds a number
   Separated,     // numbers that the file's commas or semicolons separate (see `layout`)
   Columns,       // numbers separated by ';' or ',' on some lines only
   NotANumber,    // none of these

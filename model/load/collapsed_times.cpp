@@ -34,8 +34,7 @@ std::vector<double> WrittenTimes(std::string_view text, int count) {
 
 }  // namespace
 
-std::optional<CollapsedTimes> FindCollapsedTimes(std::string_view text, const float* times,
-                                                 int count) {
+std::optional<CollapsedTimes> CompareTimes(std::string_view text, const float* times, int count) {
   const std::vector<double> written = WrittenTimes(text, count);
   if (written.size() != static_cast<std::size_t>(count)) {
     return std::nullopt;  // the file changed since it was read
@@ -46,6 +45,7 @@ std::optional<CollapsedTimes> FindCollapsedTimes(std::string_view text, const fl
   for (int i = 1; i < count; ++i) {
     const bool writtenChanges = written[i] != written[i - 1];
     const bool storedChanges = times[i] != times[i - 1];
+    found.firstRepeat = found.firstRepeat == 0 && !writtenChanges ? i : found.firstRepeat;
     found.writtenDistinct += writtenChanges ? 1 : 0;
     found.storedDistinct += storedChanges ? 1 : 0;
     fromStartDistinct += static_cast<float>(written[i] - written[0]) !=
@@ -59,9 +59,6 @@ std::optional<CollapsedTimes> FindCollapsedTimes(std::string_view text, const fl
       }
       found.onlyUnderflow = found.onlyUnderflow && underflow;
     }
-  }
-  if (found.sample == 0) {
-    return std::nullopt;
   }
   found.fromStartKeepsThem = fromStartDistinct == found.writtenDistinct;
   return found;

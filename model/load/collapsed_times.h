@@ -17,9 +17,11 @@ struct CollapsedTimes {
   // Whether only times below single precision's normal range (1.2e-38) were lost, which round
   // to zero or near it as the program's syntax means them to.
   bool onlyUnderflow = true;
+  // The first sample whose time is written as the one before; 0 when none is.
+  int firstRepeat = 0;
 };
 
 // Compares the `count` stored times with the first `count` words of the time file's `text`, all
-// of them numbers. Nothing when the stored times change wherever the written ones do.
-std::optional<CollapsedTimes> FindCollapsedTimes(std::string_view text, const float* times,
-                                                 int count);
+// of them numbers; `sample` is 0 where the stored times change wherever the written ones do.
+// Nothing when the file changed since it was read.
+std::optional<CollapsedTimes> CompareTimes(std::string_view text, const float* times, int count);

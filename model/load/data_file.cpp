@@ -25,15 +25,39 @@ void SetNumbersText(std::string_view bytes, DataFileText& file) {
   }
 }
 
+// A file that stands where the missing one should, under a name a user easily misses: the name
+// with an extension after it, which Explorer hides ("czas.txt.txt", "czas.txt.csv"), or with
+// another extension in place of ".txt", as a spreadsheet or logger saves it ("czas.csv").
+FileAccess NearName(const char* fileName, std::string& otherName) {
+  namespace fs = std::filesystem;
+  const std::string name(fileName);
+  const std::string stem = name.substr(0, name.rfind('.'));
+  const struct {
+    std::string name;
+    FileAccess access;
+  } candidates[] = {
+      {name + ".txt", FileAccess::HiddenExtension}, {name + ".csv", FileAccess::HiddenExtension},
+      {name + ".dat", FileAccess::HiddenExtension}, {stem + ".csv", FileAccess::OtherExtension},
+      {stem + ".dat", FileAccess::OtherExtension},  {stem + ".tsv", FileAccess::OtherExtension},
+  };
+  for (const auto& candidate : candidates) {
+    std::error_code error;
+    if (fs::is_regular_file(candidate.name, error)) {
+      otherName = candidate.name;
+      return candidate.access;
+    }
+  }
+  return FileAccess::Missing;
+}
+
 // What the file system tells of the name before the file is opened; `size` gets the size of a
-// plain file.
-FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
+// plain file, `otherName` the name of a file that stands in its place.
+FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size, std::string& otherName) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::file_type type = fs::status(fileName, error).type();
   if (type == fs::file_type::not_found) {
-    return fs::is_regular_file(std::string(fileName) + ".txt", error) ? FileAccess::HiddenExtension
-                                                                      : FileAccess::Missing;
+    return NearName(fileName, otherName);
   }
   if (type == fs::file_type::directory) {
     return FileAccess::Folder;
@@ -53,7 +77,7 @@ FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
 DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer) {
   DataFileText file;
   std::uintmax_t size = 0;
-  file.access = AccessBeforeOpening(fileName, size);
+  file.access = AccessBeforeOpening(fileName, size, file.otherName);
   if (file.access != FileAccess::Read) {
     return file;
   }

@@ -60,13 +60,41 @@ std::string_view AfterInvisible(std::string_view field) {
   return field;
 }
 
-// Whether the line's first field is a number, or one written in a way the program does not read
-// ("NaN", "1,5", "12:00", "2.0V"): a line of data, not of a header.
+bool IsCommentLine(std::string_view trimmed) {
+  return trimmed.starts_with('#') || trimmed.starts_with('%') || trimmed.starts_with("//");
+}
+
+// A number, or one written in a way the program does not read ("NaN", "1,5", "12:00", "2.0V"),
+// also in a spreadsheet's quotes.
+bool IsNumberField(std::string_view field) {
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+    field = field.substr(1, field.size() - 2);
+  }
+  return StartsLikeANumber(field) || ReadNumberLike(field).has_value();
+}
+
+// Whether the line is one of data, not of a header: its first field is a number, or more than
+// half of its fields are (a logger's row that starts with a name or a date).
 bool HoldsData(std::string_view line) {
   const std::string_view trimmed = AfterInvisible(Trimmed(line));
-  std::string_view field = trimmed.substr(OpeningLength(trimmed));
-  field = field.substr(0, std::min(field.find_first_of(" \t,;"), field.size()));
-  return StartsLikeANumber(field) || ReadNumberLike(field).has_value();
+  const std::string_view opened = trimmed.substr(OpeningLength(trimmed));
+  if (IsNumberField(opened.substr(0, std::min(opened.find_first_of(" \t,;"), opened.size())))) {
+    return true;  // also a spreadsheet's "#N/A", which is no comment
+  }
+  if (IsCommentLine(trimmed)) {
+    return false;
+  }
+  int fields = 0;
+  int numbers = 0;
+  for (std::size_t at = 0; at < trimmed.size();) {
+    const std::size_t end = std::min(trimmed.find_first_of(" \t,;", at), trimmed.size());
+    if (end > at) {
+      ++fields;
+      numbers += IsNumberField(trimmed.substr(at, end - at)) ? 1 : 0;
+    }
+    at = end + 1;
+  }
+  return 2 * numbers > fields;
 }
 
 bool IsBlankLine(std::string_view line) {

@@ -63,7 +63,7 @@ bool AllocateRecord(ChartState& chart, int count) {
 bool ReportFileProblem(const char* fileName, const DataFileText& file, const NumberScan& scan,
                        LoadProblems& problems) {
   if (file.access != FileAccess::Read) {
-    problems.push_back(FileAccessMessage(fileName, file.access));
+    problems.push_back(FileAccessMessage(fileName, file.access, file.otherName));
   } else if (scan.badWord != std::string_view::npos) {
     problems.push_back(BadWordMessage(fileName, DescribeBadWord(file.text, scan.badWord)));
   } else {

@@ -118,9 +118,20 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
     case NumberSpelling::Hexadecimal:
       return word + " to liczba szesnastkowa: zapisz ją dziesiętnie (" +
              OffendingText(number.number) + ").";
-    case NumberSpelling::LetterO:
-      return word + " to liczba z literą O w miejscu zera: wpisz cyfrę 0 (" +
+    case NumberSpelling::LetterForDigit:
+      return word + " to liczba z literą w miejscu cyfry (O zamiast 0, l lub I zamiast 1): " +
+             "wpisz cyfry (" + OffendingText(number.number) + ").";
+    case NumberSpelling::TimesTenPower:
+      return word + " to liczba z potęgą dziesięciu zapisaną jak w edytorze tekstu: zapisz ją " +
+             "z literą E (" + OffendingText(number.number) + ").";
+    case NumberSpelling::BareHexadecimal:
+      return word + " to chyba liczba szesnastkowa (jak zapis rejestru sterownika): zapisz ją " +
+             "dziesiętnie (" + OffendingText(number.number) + ").";
+    case NumberSpelling::Quoted:
+      return word + " to liczba w cudzysłowie: zapisz ją bez cudzysłowu (" +
              OffendingText(number.number) + ").";
+    case NumberSpelling::NoValue:
+      return word + " to znak braku odczytu, a nie liczba." + kPutANumberThere;
     case NumberSpelling::FortranExponent:
       return word +
              " to liczba z wykładnikiem po literze D (zapis Fortranu): zapisz go po literze E (" +
@@ -185,10 +196,25 @@ std::string SecondExportToo(const FileLayout& layout) {
                    "tak samo we wszystkich czterech plikach.";
 }
 
+// The header of columns: deleting it leaves columns, so the advice is what to save instead.
+std::string ColumnsBelowHeader(const char* fileName, const FileLayout& layout) {
+  const auto perLine = static_cast<std::uint64_t>(layout.numbersPerLine);
+  return (layout.headerLines == 1
+              ? "wiersz 1 to nagłówek kolumn"
+              : "wiersze 1-" + std::to_string(layout.headerLines) + " to nagłówek kolumn") +
+         std::string(", a w każdym wierszu pod nim ") + NumbersCount(perLine) +
+         ": zapisz w tym pliku samą kolumnę " + ColumnFor(fileName) +
+         ", bez nagłówka, po jednej liczbie w wierszu" +
+         (layout.decimalMark == DecimalMark::Comma ? ", z kropką dziesiętną." : ".");
+}
+
 std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad) {
   const FileLayout& layout = bad.layout;
   const std::string lines = HeaderLinesText(layout.headerLines);
   const std::string deleteThem = layout.headerLines == 1 ? "usuń ten wiersz." : "usuń je.";
+  if (IsTable(layout) && layout.exporter != Exporter::LabView) {
+    return ColumnsBelowHeader(fileName, layout);
+  }
   switch (layout.exporter) {
     case Exporter::Octave:
       return lines + " to nagłówek zapisu programu Octave: " + deleteThem +
@@ -253,6 +279,9 @@ std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
   switch (bad.kind) {
     case BadWordKind::HeaderLines:
       return WhatTheHeaderIs(fileName, bad);
+    case BadWordKind::TextOnly:
+      return "w pliku nie ma żadnej liczby, jest tylko tekst: zapisz w nim kolumnę " +
+             ColumnFor(fileName) + ".";
     case BadWordKind::SecondHeader:
       return word +
              " nie jest liczbą: to nagłówek w środku pliku, od którego zaczyna się drugi zapis "
@@ -309,15 +338,17 @@ std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
 
 }  // namespace
 
-std::string FileAccessMessage(const char* fileName, FileAccess access) {
+std::string FileAccessMessage(const char* fileName, FileAccess access, std::string_view otherName) {
   switch (access) {
     case FileAccess::Missing:
       return "Brak pliku " + Quoted(fileName) + " w bieżącym folderze.";
     case FileAccess::HiddenExtension:
+    case FileAccess::OtherExtension:
       return "Brak pliku " + Quoted(fileName) + " w bieżącym folderze, jest za to " +
-             Quoted(std::string(fileName) + ".txt") +
-             ": Eksplorator Windows ukrywa rozszerzenia, zmień nazwę tego pliku na " +
-             Quoted(fileName) + ".";
+             Quoted(OffendingText(otherName)) +
+             (access == FileAccess::HiddenExtension ? ": Eksplorator Windows ukrywa rozszerzenia,"
+                                                    : ":") +
+             " zmień nazwę tego pliku na " + Quoted(fileName) + ".";
     case FileAccess::Folder:
       return "W bieżącym folderze " + Quoted(fileName) + " jest folderem, a nie plikiem.";
     case FileAccess::TooLarge:
@@ -475,6 +506,19 @@ std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, boo
          (writtenApart ? "Zapisz czas w jednostce, w której kolejne próbki się różnią (np. w "
                          "mikrosekundach)."
                        : "Zapisz w tym pliku czas każdej próbki.");
+}
+
+std::string RepeatedTimesMessage(const TimePlace& time, const TimePlace& before,
+                                 const CollapsedTimes& compared, int samples) {
+  const auto distinct = static_cast<std::uint64_t>(compared.writtenDistinct);
+  const auto all = static_cast<std::uint64_t>(samples);
+  return TimeFileAt(time) + "czas " + TimeWritten(time) +
+         " jest zapisany tak samo jak poprzedni, " + TimeText(before) + ", a w całym pliku " +
+         (CountsInNominative(distinct) ? "są" : "jest") + " tylko " + std::to_string(distinct) +
+         (CountsInNominative(distinct) ? " różne czasy" : " różnych czasów") + " na " +
+         std::to_string(all) + (CountsInNominative(all) ? " próbki" : " próbek") +
+         ", więc próbki nakładają się na wykresie: zapisz czas z większą liczbą cyfr po kropce, "
+         "licząc go od początku zapisu.";
 }
 
 std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,

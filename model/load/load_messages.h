@@ -11,8 +11,9 @@
 #include "model/load/collapsed_times.h"
 #include "model/load/data_file.h"
 
-// A file that could not be read (`access` is not Read).
-std::string FileAccessMessage(const char* fileName, FileAccess access);
+// A file that could not be read (`access` is not Read), and the name of one that stands in its
+// place.
+std::string FileAccessMessage(const char* fileName, FileAccess access, std::string_view otherName);
 // The first word of the file that is not a number: what it is, what to do, and that the chart
 // ends before it.
 std::string BadWordMessage(const char* fileName, const BadWord& bad);
@@ -57,6 +58,9 @@ std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before);
 // All times equal in the program, from the first to the last; `writtenApart` when they differ as
 // written, but too little for single precision.
 std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, bool writtenApart);
+// Times written alike for most samples, the first at `time`, as the one before.
+std::string RepeatedTimesMessage(const TimePlace& time, const TimePlace& before,
+                                 const CollapsedTimes& compared, int samples);
 // Times that single precision cannot keep apart, the first at `time`, equal in the program to the
 // one before.
 std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,

@@ -240,20 +240,75 @@ std::optional<std::string> HexadecimalNumber(std::string_view word) {
   return std::string(word.substr(0, sign == 1 && word[0] == '-' ? 1 : 0)) + std::to_string(value);
 }
 
-// A number once every letter O in it is a zero, with at least one digit or point besides, so
-// that a word such as "OK" is not taken for one.
-std::optional<std::string> LetterONumber(std::string_view word) {
-  if (word.find_first_of("Oo") == std::string_view::npos ||
-      word.find_first_of("0123456789.") == std::string_view::npos) {
+// A number once every letter O in it is a zero and every l or I a one: with at least one digit
+// or point besides, so that words such as "OK" or "Io" are not taken for one, or a lone "O", "o"
+// or "l" (not "I", a current's name).
+std::optional<std::string> LetterForDigitNumber(std::string_view word) {
+  const bool lone = word == "O" || word == "o" || word == "l";
+  if (word.find_first_of("OolI") == std::string_view::npos ||
+      (!lone && word.find_first_of("0123456789.") == std::string_view::npos)) {
     return std::nullopt;
   }
   std::string number(word);
-  std::replace_if(
-      number.begin(), number.end(), [](char c) { return c == 'O' || c == 'o'; }, '0');
+  for (char& c : number) {
+    c = c == 'O' || c == 'o' ? '0' : c == 'l' || c == 'I' ? '1' : c;
+  }
   if (ParseDecimalFloat(number).status != DecimalStatus::Ok) {
     return std::nullopt;
   }
   return number;
+}
+
+// "5.00×10-4", "5.00x10^-4", "5*10^3": a mantissa without an exponent, a times sign and 10, then
+// the power (its raised digits lost on the way from a word processor).
+std::optional<std::string> TimesTenPowerNumber(std::string_view word) {
+  const std::size_t mantissa = NumberPrefixLength(word);
+  if (mantissa == 0 || word.substr(0, mantissa).find_first_of("eE") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string_view rest = word.substr(mantissa);
+  for (std::string_view times : {"\xC3\x97", "\xC2\xB7", "x", "X", "*"}) {
+    if (rest.starts_with(times)) {
+      rest.remove_prefix(times.size());
+      break;
+    }
+  }
+  if (!rest.starts_with("10") || rest.size() == 2) {
+    return std::nullopt;
+  }
+  rest.remove_prefix(rest[2] == '^' ? 3 : 2);
+  const std::size_t sign = SignLength(rest);
+  if (sign + CountDigits(rest, sign) != rest.size() || rest.size() == sign) {
+    return std::nullopt;
+  }
+  return std::string(word.substr(0, mantissa)) + "e" + std::string(rest);
+}
+
+// Four to eight hexadecimal digits with at least one letter, all letters of one case: a register
+// as a PLC or a bus monitor writes it, "0BFC".
+std::optional<std::string> BareHexadecimalNumber(std::string_view word) {
+  if (word.size() < 4 || word.size() > 8) {
+    return std::nullopt;
+  }
+  const bool upper = std::all_of(word.begin(), word.end(),
+                                 [](char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); });
+  const bool lower = std::all_of(word.begin(), word.end(),
+                                 [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); });
+  if ((!upper && !lower) || std::all_of(word.begin(), word.end(), IsDigit)) {
+    return std::nullopt;
+  }
+  return HexadecimalNumber("0x" + std::string(word));
+}
+
+// What loggers and spreadsheets write for a reading they do not have.
+bool IsNoValue(std::string_view word) {
+  const std::string lower = Lowercase(word);
+  for (std::string_view mark : {"\"\"", "''", "n/a", "na", "null", "none", "nil", "--", "?"}) {
+    if (lower == mark) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Three groups of digits, one of them the year's four, joined by one mark ("-", "/" or "."):
@@ -330,9 +385,29 @@ std::optional<std::size_t> WordBeforeBlank(std::string_view text, std::size_t po
 
 }  // namespace
 
+// A number in a spreadsheet's quotes, or one written another way there ("1,450.00"): the number
+// as the program reads it.
+std::optional<std::string> QuotedNumber(std::string_view word) {
+  if (word.size() < 3 || word.front() != '"' || word.back() != '"') {
+    return std::nullopt;
+  }
+  const std::string_view inner = word.substr(1, word.size() - 2);
+  if (ParseDecimalFloat(inner).status == DecimalStatus::Ok) {
+    return std::string(inner);
+  }
+  std::optional<NumberLike> written = ReadNumberLike(inner);
+  if (!written || written->number.empty() || written->spelling == NumberSpelling::Unit) {
+    return std::nullopt;
+  }
+  return std::move(written->number);
+}
+
 std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
+  }
+  if (IsNoValue(word)) {
+    return NumberLike{NumberSpelling::NoValue, {}, {}};
   }
   if (IsFormulaError(word)) {
     return NumberLike{NumberSpelling::FormulaError, {}, {}};
@@ -361,8 +436,17 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (std::optional<std::string> number = DecimalCommaNumber(word)) {
     return NumberLike{NumberSpelling::DecimalComma, std::move(*number), {}};
   }
-  if (std::optional<std::string> number = LetterONumber(word)) {
-    return NumberLike{NumberSpelling::LetterO, std::move(*number), {}};
+  if (std::optional<std::string> number = LetterForDigitNumber(word)) {
+    return NumberLike{NumberSpelling::LetterForDigit, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = TimesTenPowerNumber(word)) {
+    return NumberLike{NumberSpelling::TimesTenPower, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = BareHexadecimalNumber(word)) {
+    return NumberLike{NumberSpelling::BareHexadecimal, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = QuotedNumber(word)) {
+    return NumberLike{NumberSpelling::Quoted, std::move(*number), {}};
   }
   return NumberWithUnit(word);
 }

@@ -19,7 +19,11 @@ enum class NumberSpelling {
   FortranExponent,  // "2.000000D+00"
   CutExponent,      // "1.5e", "2E-": a number cut off after its exponent's mark
   Hexadecimal,      // "0x1A"
-  LetterO,          // "1O.5": the letter O typed for a zero
+  LetterForDigit,   // "1O.5", "l.5": the letter O typed for a zero, l or I for a one
+  TimesTenPower,    // "5.00×10-4", "5.00x10^-4": a power of ten as a word processor writes it
+  BareHexadecimal,  // "0BFC": a register's four or more hexadecimal digits, without "0x"
+  Quoted,           // "\"1,450.00\"": a number in a spreadsheet's quotes (see `number`)
+  NoValue,          // "\"\"", "N/A", "null", "No Data": a mark of a missing reading
   Date,             // "2026-12-13", "2026-12-13T10:00:00", "13.12.2026"
   Thousands,        // "1,000.5", "1 000,5" with a no-break space
   DecimalComma,     // "1,5"
@@ -35,6 +39,9 @@ struct NumberLike {
 
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
+
+// The number in a spreadsheet's quotes, as the program reads it: "\"1.5\"" or "\"1,450.00\"".
+std::optional<std::string> QuotedNumber(std::string_view word);
 
 // A sign, then a point, each if there, then a digit: the start of a number, whatever follows (a
 // decimal comma, say).

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "model/load/collapsed_times.h"
 #include "model/load/file_text.h"
@@ -14,6 +15,10 @@ namespace {
 // The time axis of a window up to 65535 pixels wide has a scale of pixels per unit of time that
 // single precision must hold.
 constexpr double kShortestSpan = 65535.0 / FLT_MAX;
+
+// A time written for three samples or more on average: more than a staircase's two, which draws
+// its steps upright on purpose.
+constexpr std::int64_t kSamplesPerTimeRepeated = 3;
 
 // Whether any time is less than the one before, and whether any equals it (which the times as
 // written then explain). In blocks of eight without an early exit, so that the compiler compares
@@ -82,9 +87,14 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   }
   const TimePlace first = PlaceOf(chart, text, 0);
   const TimePlace end = PlaceOf(chart, text, last);
-  const std::optional<CollapsedTimes> collapsed =
-      back == 0 && steps.repeat ? FindCollapsedTimes(text, chart.timeValues, chart.sampleCount)
+  const std::optional<CollapsedTimes> compared =
+      back == 0 && steps.repeat ? CompareTimes(text, chart.timeValues, chart.sampleCount)
                                 : std::nullopt;
+  const std::optional<CollapsedTimes> collapsed =
+      compared && compared->sample > 0 ? compared : std::nullopt;
+  // Most samples on a time of another's: too few digits written, or a float32's times.
+  const bool repeated = compared && compared->writtenDistinct * kSamplesPerTimeRepeated <
+                                        static_cast<std::int64_t>(chart.sampleCount);
   if (back > 0) {
     problems.push_back(
         TimeGoesBackMessage(PlaceOf(chart, text, back), PlaceOf(chart, text, back - 1)));
@@ -95,6 +105,11 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
                                              PlaceOf(chart, text, sample - 1), *collapsed, first));
   } else if (allEqual) {
     problems.push_back(TimesEqualMessage(first, end, collapsed.has_value()));
+  } else if (repeated) {
+    const int sample = compared->firstRepeat;
+    problems.push_back(RepeatedTimesMessage(PlaceOf(chart, text, sample),
+                                            PlaceOf(chart, text, sample - 1), *compared,
+                                            chart.sampleCount));
   }
   if (tooLong || tooShort) {
     problems.push_back(TimeSpanMessage(first, end, tooLong));

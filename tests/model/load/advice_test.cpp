@@ -91,9 +91,16 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
        ""},
       {{{"wyj_obj.txt", "Time Output\n(s) (V)\n0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},
-       "wiersze 1-2 to chyba nagłówek: usuń je.",
-       {{"wyj_obj.txt", "0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},
-       "w każdym wierszu tego pliku są 2 liczby, a w pliku \"czas.txt\" jedna"},
+       "wiersze 1-2 to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
+       "samą kolumnę tego przebiegu, bez nagłówka, po jednej liczbie w wierszu.",
+       {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
+       ""},
+      {{{"w_zad.txt", "czas;w_zad\n0;0\n0,5;1\n1;1\n1,5;1\n"}},
+       "wiersz 1 to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
+       "samą kolumnę tego przebiegu, bez nagłówka, po jednej liczbie w wierszu, z kropką "
+       "dziesiętną.",
+       {{"w_zad.txt", "0\n1\n1\n1\n"}},
+       ""},
       {{{"w_zad.txt",
          "# Created by Octave 8.4.0, Sun Dec 13 09:00:00 2026 CET <lab@pc>\n# name: w\n"
          "# type: matrix\n# rows: 4\n# columns: 1\n 0\n 1\n 1\n 1\n\n\n"}},
@@ -131,8 +138,28 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
        ""},
       {{{"w_zad.txt", "0\n1\n1\n1.OO\n"}},
-       "\"1.OO\" to liczba z literą O w miejscu zera: wpisz cyfrę 0 (1.00).",
+       "\"1.OO\" to liczba z literą w miejscu cyfry (O zamiast 0, l lub I zamiast 1): wpisz cyfry "
+       "(1.00).",
        {{"w_zad.txt", "0\n1\n1\n1.00\n"}},
+       ""},
+      {{{"sterow.txt", "0\n2\n1.5\n1.2\u00D710^0\n"}},
+       "\"1.2×10^0\" to liczba z potęgą dziesięciu zapisaną jak w edytorze tekstu: zapisz ją z "
+       "literą E (1.2e0).",
+       {{"sterow.txt", "0\n2\n1.5\n1.2e0\n"}},
+       ""},
+      {{{"sterow.txt", "0000\n0002\n000F\n0001\n"}},
+       "\"000F\" to chyba liczba szesnastkowa (jak zapis rejestru sterownika): zapisz ją "
+       "dziesiętnie (15).",
+       {{"sterow.txt", "0000\n0002\n15\n0001\n"}},
+       ""},
+      {{{"w_zad.txt", "0\n\"1\"\n\"\"\n1\n"}},
+       "\"\"1\"\" to liczba w cudzysłowie: zapisz ją bez cudzysłowu (1).",
+       {{"w_zad.txt", "0\n1\n\"\"\n1\n"}},
+       "\"\"\"\" to znak braku odczytu, a nie liczba. Wpisz tu liczbę albo usuń tę próbkę ze "
+       "wszystkich czterech plików."},
+      {{{"wyj_obj.txt", "# t y\n"}},
+       "w pliku nie ma żadnej liczby, jest tylko tekst: zapisz w nim kolumnę tego przebiegu.",
+       {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
        ""},
       {{{"wyj_obj.txt", "0\n\u22120.4\n0.8\n0.9\n"}},
        "\"−0.4\" to liczba ze znakiem podobnym do minusa (z edytora tekstu), którego program nie "
@@ -211,6 +238,29 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
     } else {
       EXPECT_NE(after.find(c.next), std::string::npos) << after;
     }
+  }
+}
+
+// A file under a name that a user easily misses is named, and renaming it as the box says mends
+// the record.
+TEST_F(AdviceTest, AFileUnderANearNameIsToBeRenamed) {
+  const struct {
+    const char* name;  // of the file in place of "wyj_obj.txt"
+    std::string told;
+  } renamed[] = {
+      {"wyj_obj.txt.txt",
+       "jest za to \"wyj_obj.txt.txt\": Eksplorator Windows ukrywa rozszerzenia, zmień nazwę "
+       "tego pliku na \"wyj_obj.txt\"."},
+      {"wyj_obj.txt.csv", "jest za to \"wyj_obj.txt.csv\": Eksplorator Windows ukrywa"},
+      {"wyj_obj.csv", "jest za to \"wyj_obj.csv\": zmień nazwę tego pliku na \"wyj_obj.txt\"."},
+  };
+  for (const auto& c : renamed) {
+    SCOPED_TRACE(c.name);
+    WriteGoodRecord();
+    std::filesystem::rename("wyj_obj.txt", c.name);
+    EXPECT_NE(ReportOf({}).find(c.told), std::string::npos) << ReportOf({});
+    std::filesystem::rename(c.name, "wyj_obj.txt");
+    EXPECT_EQ(ReportOf({}), "");
   }
 }
 

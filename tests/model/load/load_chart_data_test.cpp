@@ -335,7 +335,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {0},
        {"Plik \"czas.txt\", wiersz 1: \"0;1\" - w każdym wierszu pliku są 2 liczby rozdzielone "
         "średnikami, czyli kolumny: zostaw w tym pliku tylko kolumnę czasu, po jednej liczbie w "
-        "wierszu. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+        "wierszu. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
+        "można odczytać jako liczby: 3, "
         "pierwsze z nich w wierszu 2.",
         kNone, kToDo}},
       {{{"czas.txt", "0 5\n0.5 5\n1 5\n1.5 5\n2 5\n"},
@@ -484,7 +485,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" - plik zawiera kolumny rozdzielone średnikami, z "
         "przecinkiem dziesiętnym (tak zapisuje CSV arkusz w polskich ustawieniach): zapisz z "
         "arkusza samą kolumnę tego przebiegu jako tekst, z kropką dziesiętną. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+        "tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
+        "3, "
         "pierwsze z nich w "
         "wierszu 2.",
         kNone, kToDo}},
