@@ -37,11 +37,15 @@ std::string_view Trimmed(std::string_view line) {
   return line.substr(first, last - first);
 }
 
-// An opening bracket of a printed list: "[", "(", numpy's "array(".
+// An opening bracket of a printed list: "[", "(", numpy's "array(" and, before a number,
+// "np.float64(" as numpy 2 prints each one.
 std::size_t OpeningLength(std::string_view line) {
   std::size_t i = line.starts_with("array(") ? 6 : 0;
   while (i < line.size() && (line[i] == '[' || line[i] == '(')) {
     ++i;
+  }
+  for (std::string_view type : {"np.float64(", "np.float32(", "np.int64("}) {
+    i += line.substr(i).starts_with(type) ? type.size() : 0;
   }
   return i;
 }
@@ -95,6 +99,26 @@ bool HoldsData(std::string_view line) {
     at = end + 1;
   }
   return 2 * numbers > fields;
+}
+
+// A LabVIEW measurement file has a header for the file and one for each segment, each closed by
+// this line, and then a line of column names: its numbers start after them, whatever the
+// header's lines hold ("Time\t10:15:02,563" would read as numbers). 0 for other files.
+std::size_t LabViewNumbersStart(std::string_view text) {
+  constexpr std::string_view kEndOfHeader = "***End_of_Header***";
+  if (!text.starts_with("LabVIEW Measurement")) {
+    return 0;
+  }
+  std::size_t end = 0;
+  // Within the file's first 64 KiB, so that a long record costs no search through its numbers.
+  const std::string_view head = text.substr(0, std::size_t{1} << 16);
+  for (std::size_t at = head.find(kEndOfHeader); at != std::string_view::npos;
+       at = head.find(kEndOfHeader, at + 1)) {
+    end = LineAt(text, at).next;
+  }
+  const std::size_t names = SkipSpace(text, end);
+  return names < text.size() && !HoldsData(LineAt(text, names).text) ? LineAt(text, names).next
+                                                                     : end;
 }
 
 bool IsBlankLine(std::string_view line) {
@@ -257,11 +281,12 @@ FileLayout ReadFileLayout(std::string_view text) {
   std::size_t headerEnd = 0;
   std::string_view firstHeaderLine;
   int lineNumber = 0;
+  const std::size_t labViewStart = LabViewNumbersStart(text);
   // The header: lines up to the first that holds data.
   for (; at < text.size(); at = LineAt(text, at).next) {
     ++lineNumber;
     const Line line = LineAt(text, at);
-    if (HoldsData(line.text)) {
+    if (at >= labViewStart && HoldsData(line.text)) {
       break;
     }
     if (!IsBlankLine(line.text)) {
@@ -280,6 +305,7 @@ FileLayout ReadFileLayout(std::string_view text) {
   const Line first = LineAt(text, at);
   layout.firstDataLine = Trimmed(first.text);
   layout.bracketed = OpeningLength(layout.firstDataLine) > 0;
+  layout.elided = layout.bracketed && text.find("...") != std::string_view::npos;
   // The data: lines up to one without data that data follows.
   MarkCounts marks;
   std::size_t dataEnd = at;

@@ -39,7 +39,8 @@ struct FileLayout {
   FieldSeparator separator = FieldSeparator::Blank;
   DecimalMark decimalMark = DecimalMark::Point;
   bool separatorEndsLines = false;  // every line ends with the separator, as "0.1," does
-  bool bracketed = false;           // "[0.0, 0.1, ...]": a list as Python or numpy prints it
+  bool bracketed = false;           // "[0.0, 0.1]": a list as Python or numpy prints it
+  bool elided = false;              // such a list shortened by "...", as numpy prints a long one
   // Lines with numbers, after the header and before `numbersEnd`, and how many numbers each of
   // them holds when that is the same on all of them (0 when it is not).
   std::size_t numbersStart = 0;  // where the first line with numbers starts

@@ -246,9 +246,14 @@ std::string SeparatorName(FieldSeparator separator) {
 std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
   const FileLayout& layout = bad.layout;
   const bool decimalComma = layout.decimalMark == DecimalMark::Comma;
+  if (layout.elided) {
+    return "plik zawiera listę liczb w nawiasach skróconą przez \"...\", tak jak Python wypisuje "
+           "długą tablicę: brakuje w niej liczb, zapisz całą tablicę funkcją numpy.savetxt.";
+  }
   if (layout.bracketed) {
-    return "plik zawiera listę liczb w nawiasach, rozdzielonych przecinkami (tak wypisuje ją "
-           "Python): usuń nawiasy i przecinki, zostaw same liczby rozdzielone odstępami.";
+    return "plik zawiera listę liczb w nawiasach, rozdzielonych przecinkami, tak jak wypisuje ją "
+           "Python: zapisz tablicę funkcją numpy.savetxt albo usuń nawiasy i przecinki, zostaw "
+           "same liczby rozdzielone odstępami.";
   }
   if (IsTable(layout) && decimalComma) {
     return "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak "

@@ -77,8 +77,20 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"czas.txt", "0 0.5 1 1.5\n"}},
        ""},
       {{{"czas.txt", "[0.0, 0.5, 1.0, 1.5]\n"}},
-       "usuń nawiasy i przecinki, zostaw same liczby rozdzielone odstępami.",
+       "zapisz tablicę funkcją numpy.savetxt albo usuń nawiasy i przecinki, zostaw same liczby "
+       "rozdzielone odstępami.",
        {{"czas.txt", "0.0 0.5 1.0 1.5\n"}},
+       ""},
+      {{{"sterow.txt", "[np.float64(0.0), np.float64(2.0), np.float64(1.5), np.float64(1.2)]"}},
+       "zapisz tablicę funkcją numpy.savetxt albo usuń nawiasy i przecinki",
+       {{"sterow.txt", "0.0 2.0 1.5 1.2"}},
+       ""},
+      {{{"wyj_obj.txt", "[0.  0.4 ... 0.8 0.9]\n"}},
+       "skróconą przez \"...\", tak jak Python wypisuje długą tablicę: brakuje w niej liczb, "
+       "zapisz całą tablicę funkcją numpy.savetxt.",
+       {{"wyj_obj.txt",
+         "0.000000000000000000e+00\n4.000000000000000222e-01\n"
+         "8.000000000000000444e-01\n9.000000000000000222e-01\n"}},
        ""},
       // A decimal comma where no comma separates.
       {{{"sterow.txt", "0\n2\n1,5\n1,2\n"}},
