@@ -130,6 +130,9 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
     case NumberSpelling::Quoted:
       return word + " to liczba w cudzysłowie: zapisz ją bez cudzysłowu (" +
              OffendingText(number.number) + ").";
+    case NumberSpelling::Glued:
+      return word + " to dwie liczby sklejone bez końca wiersza, jak przy łączeniu plików: " +
+             "wstaw między nie koniec wiersza (" + OffendingText(number.number) + ").";
     case NumberSpelling::NoValue:
       return word + " to znak braku odczytu, a nie liczba." + kPutANumberThere;
     case NumberSpelling::FortranExponent:
@@ -251,9 +254,12 @@ std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
            "długą tablicę: brakuje w niej liczb, zapisz całą tablicę funkcją numpy.savetxt.";
   }
   if (layout.bracketed) {
-    return "plik zawiera listę liczb w nawiasach, rozdzielonych przecinkami, tak jak wypisuje ją "
-           "Python: zapisz tablicę funkcją numpy.savetxt albo usuń nawiasy i przecinki, zostaw "
-           "same liczby rozdzielone odstępami.";
+    const bool semicolons = layout.separator == FieldSeparator::Semicolon;
+    return "plik zawiera listę liczb w nawiasach, rozdzielonych " +
+           SeparatorName(layout.separator) +
+           ", tak jak wypisuje ją Python lub MATLAB: zapisz tablicę funkcją numpy.savetxt (w "
+           "MATLAB-ie writematrix) albo usuń nawiasy i " +
+           (semicolons ? "średniki" : "przecinki") + ", zostaw same liczby rozdzielone odstępami.";
   }
   if (IsTable(layout) && decimalComma) {
     return "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak "
@@ -279,6 +285,15 @@ std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
          " na odstępy" + decimals + ".";
 }
 
+// Where the whole file writes decimal commas, one edit mends them all.
+std::string AllDecimalCommas(const BadWord& bad) {
+  return bad.number->spelling == NumberSpelling::DecimalComma &&
+                 bad.layout.decimalMark == DecimalMark::Comma && bad.further > 0
+             ? " Przecinki dziesiętne stoją w całym pliku: zamień w nim wszystkie przecinki na "
+               "kropki."
+             : "";
+}
+
 std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
   const std::string word = Quoted(OffendingText(bad.written));
   switch (bad.kind) {
@@ -300,7 +315,7 @@ std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
     case BadWordKind::Invisible:
       return WhereTheInvisibleIs(bad);
     case BadWordKind::NumberLike:
-      return WhatTheNumberIs(word, *bad.number);
+      return WhatTheNumberIs(word, *bad.number) + AllDecimalCommas(bad);
     case BadWordKind::UnitApart:
       return word + " po liczbie " + OffendingText(bad.number->number) +
              " to chyba jednostka: usuń ją, zostaw samą liczbę.";

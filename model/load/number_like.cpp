@@ -300,6 +300,32 @@ std::optional<std::string> BareHexadecimalNumber(std::string_view word) {
   return HexadecimalNumber("0x" + std::string(word));
 }
 
+std::size_t Decimals(std::string_view number) {
+  const std::size_t point = number.find('.');
+  return point == std::string_view::npos ? 0 : CountDigits(number, point + 1);
+}
+
+// Two numbers with decimals each and no line end between them, as "copy /b" joins files whose last
+// line has none: "9.95000.0000", "1.0004-0.0016". Of the ways to part them, the one that gives
+// both as many decimals, as one program writes them; the two with a blank between.
+std::optional<std::string> GluedNumbers(std::string_view word) {
+  std::optional<std::string> found;
+  for (std::size_t k = 1; k + 1 < word.size(); ++k) {
+    const std::string_view left = word.substr(0, k);
+    const std::string_view right = word.substr(k);
+    const bool parts = Decimals(left) > 0 && Decimals(right) > 0 && right[0] != '.' &&
+                       ParseDecimalFloat(left).status == DecimalStatus::Ok &&
+                       ParseDecimalFloat(right).status == DecimalStatus::Ok;
+    if (parts && (!found || Decimals(left) == Decimals(right))) {
+      found = std::string(left) + " " + std::string(right);
+      if (Decimals(left) == Decimals(right)) {
+        break;
+      }
+    }
+  }
+  return found;
+}
+
 // What loggers and spreadsheets write for a reading they do not have.
 bool IsNoValue(std::string_view word) {
   const std::string lower = Lowercase(word);
@@ -447,6 +473,9 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   }
   if (std::optional<std::string> number = QuotedNumber(word)) {
     return NumberLike{NumberSpelling::Quoted, std::move(*number), {}};
+  }
+  if (std::optional<std::string> numbers = GluedNumbers(word)) {
+    return NumberLike{NumberSpelling::Glued, std::move(*numbers), {}};
   }
   return NumberWithUnit(word);
 }

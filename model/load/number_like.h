@@ -23,6 +23,7 @@ enum class NumberSpelling {
   TimesTenPower,    // "5.00×10-4", "5.00x10^-4": a power of ten as a word processor writes it
   BareHexadecimal,  // "0BFC": a register's four or more hexadecimal digits, without "0x"
   Quoted,           // "\"1,450.00\"": a number in a spreadsheet's quotes (see `number`)
+  Glued,            // "9.95000.0000": two numbers without the line end between them
   NoValue,          // "\"\"", "N/A", "null", "No Data": a mark of a missing reading
   Date,             // "2026-12-13", "2026-12-13T10:00:00", "13.12.2026"
   Thousands,        // "1,000.5", "1 000,5" with a no-break space

@@ -77,12 +77,12 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"czas.txt", "0 0.5 1 1.5\n"}},
        ""},
       {{{"czas.txt", "[0.0, 0.5, 1.0, 1.5]\n"}},
-       "zapisz tablicę funkcją numpy.savetxt albo usuń nawiasy i przecinki, zostaw same liczby "
-       "rozdzielone odstępami.",
+       "zapisz tablicę funkcją numpy.savetxt (w MATLAB-ie writematrix) albo usuń nawiasy i "
+       "przecinki, zostaw same liczby rozdzielone odstępami.",
        {{"czas.txt", "0.0 0.5 1.0 1.5\n"}},
        ""},
       {{{"sterow.txt", "[np.float64(0.0), np.float64(2.0), np.float64(1.5), np.float64(1.2)]"}},
-       "zapisz tablicę funkcją numpy.savetxt albo usuń nawiasy i przecinki",
+       "albo usuń nawiasy i przecinki, zostaw same liczby",
        {{"sterow.txt", "0.0 2.0 1.5 1.2"}},
        ""},
       {{{"wyj_obj.txt", "[0.  0.4 ... 0.8 0.9]\n"}},
@@ -93,10 +93,21 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
          "8.000000000000000444e-01\n9.000000000000000222e-01\n"}},
        ""},
       // A decimal comma where no comma separates.
-      {{{"sterow.txt", "0\n2\n1,5\n1,2\n"}},
+      {{{"sterow.txt", "0\n2\n1,5\n1.2\n"}},
        "\"1,5\" nie jest liczbą: separatorem dziesiętnym jest kropka (1.5).",
-       {{"sterow.txt", "0\n2\n1.5\n1,2\n"}},
-       "\"1,2\" nie jest liczbą: separatorem dziesiętnym jest kropka (1.2)."},
+       {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
+       ""},
+      {{{"sterow.txt", "0\n2\n1,5\n1,2\n"}},
+       "\"1,5\" nie jest liczbą: separatorem dziesiętnym jest kropka (1.5). Przecinki dziesiętne "
+       "stoją w całym pliku: zamień w nim wszystkie przecinki na kropki.",
+       {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
+       ""},
+      {{{"czas.txt", "[0;0.5;1;1.5]\n"}},
+       "rozdzielonych średnikami, tak jak wypisuje ją Python lub MATLAB: zapisz tablicę funkcją "
+       "numpy.savetxt (w MATLAB-ie writematrix) albo usuń nawiasy i średniki, zostaw same liczby "
+       "rozdzielone odstępami.",
+       {{"czas.txt", "0 0.5 1 1.5\n"}},
+       ""},
       // Headers, and whose they are.
       {{{"czas.txt", "czas [s]\n0\n0.5\n1\n1.5\n"}},
        "\"czas\" nie jest liczbą: to chyba nagłówek, usuń ten wiersz.",
@@ -189,6 +200,14 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "to data, a nie liczba: zapisz czas jako liczbę sekund od początku zapisu.",
        {{"czas.txt", "0\n1\n2\n3\n"}},
        ""},
+      {{{"czas.txt", "0.00\n0.50\n1.00\n1.500.00\n0.50\n1.00\n1.50\n"},
+        {"w_zad.txt", "0\n1\n1\n1\n0\n1\n1\n1\n"},
+        {"sterow.txt", "0\n2\n1.5\n1.2\n0\n2\n1.5\n1.2\n"},
+        {"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n0\n0.4\n0.8\n0.9\n"}},
+       "\"1.500.00\" to dwie liczby sklejone bez końca wiersza, jak przy łączeniu plików: wstaw "
+       "między nie koniec wiersza (1.50 0.00).",
+       {{"czas.txt", "0.00\n0.50\n1.00\n1.50 0.00\n0.50\n1.00\n1.50\n"}},
+       "jest mniejszy niż poprzedni"},
       // A sample that cannot be mended: deleted from all four files.
       {{{"wyj_obj.txt", "0\n0.4\n0.8\n9.1e"}},
        "\"9.1e\" to liczba urwana po znaku wykładnika, jak przy zaniku zasilania w czasie "
