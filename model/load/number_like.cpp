@@ -306,24 +306,19 @@ std::size_t Decimals(std::string_view number) {
 }
 
 // Two numbers with decimals each and no line end between them, as "copy /b" joins files whose last
-// line has none: "9.95000.0000", "1.0004-0.0016". Of the ways to part them, the one that gives
-// both as many decimals, as one program writes them; the two with a blank between.
+// line has none: "9.95000.0000", "1.0004-0.0016". They are parted where both get as many
+// decimals, as one program writes them all; the two with a blank between.
 std::optional<std::string> GluedNumbers(std::string_view word) {
-  std::optional<std::string> found;
   for (std::size_t k = 1; k + 1 < word.size(); ++k) {
     const std::string_view left = word.substr(0, k);
     const std::string_view right = word.substr(k);
-    const bool parts = Decimals(left) > 0 && Decimals(right) > 0 && right[0] != '.' &&
-                       ParseDecimalFloat(left).status == DecimalStatus::Ok &&
-                       ParseDecimalFloat(right).status == DecimalStatus::Ok;
-    if (parts && (!found || Decimals(left) == Decimals(right))) {
-      found = std::string(left) + " " + std::string(right);
-      if (Decimals(left) == Decimals(right)) {
-        break;
-      }
+    if (Decimals(left) > 0 && Decimals(left) == Decimals(right) && right[0] != '.' &&
+        ParseDecimalFloat(left).status == DecimalStatus::Ok &&
+        ParseDecimalFloat(right).status == DecimalStatus::Ok) {
+      return std::string(left) + " " + std::string(right);
     }
   }
-  return found;
+  return std::nullopt;
 }
 
 // What loggers and spreadsheets write for a reading they do not have.
