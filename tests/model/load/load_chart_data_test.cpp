@@ -339,6 +339,16 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "można odczytać jako liczby: 3, "
         "pierwsze z nich w wierszu 2.",
         kNone, kToDo}},
+      // The same with lone CR line ends.
+      {{{"czas.txt", "0 5\r0.5 5\r1 5\r1.5 5\r2 5\r"},
+        {"w_zad.txt", "0\n1\n1\n1\n1\n"},
+        {"sterow.txt", "0\n0\n0\n0\n0\n"},
+        {"wyj_obj.txt", "0\n0\n0\n0\n0\n"}},
+       {0, 5, 0.5f, 5, 1},
+       {"Plik \"czas.txt\", wiersz 1: \"0 5\" - w każdym wierszu tego pliku są 2 liczby, a w "
+        "pozostałych plikach jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. "
+        "Wykres bierze te liczby po kolei jako kolejne próbki.",
+        "Liczba próbek na wykresie: 5.", kToDo}},
       {{{"czas.txt", "0 5\n0.5 5\n1 5\n1.5 5\n2 5\n"},
         {"w_zad.txt", "0\n1\n1\n1\n1\n"},
         {"sterow.txt", "0\n0\n0\n0\n0\n"},
@@ -573,6 +583,31 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
     for (const BrokenFile& file : c.files) {
       std::filesystem::remove(file.name);
     }
+  }
+}
+
+// The times are compared eight at a time: a step back is found at every place, in the blocks and
+// after them, and told with its line.
+TEST_F(LoadChartDataTest, FindsAStepBackInTimeAtEveryPlace) {
+  constexpr int kSamples = 19;
+  std::string ones;
+  for (int i = 0; i < kSamples; ++i) {
+    ones += "1\n";
+  }
+  WriteAll(ones);
+  for (int back = 1; back < kSamples; ++back) {
+    SCOPED_TRACE(back);
+    std::string times;
+    for (int i = 0; i < kSamples; ++i) {
+      times += std::to_string(i == back ? i - 2 : i) + "\n";
+    }
+    WriteFile("czas.txt", times);
+    const std::vector<std::string> report = ReportLines();
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_EQ(report[0].substr(0, report[0].find(", a powinien")),
+              "Plik \"czas.txt\", wiersz " + std::to_string(back + 1) + ": czas \"" +
+                  std::to_string(back - 2) + "\" jest mniejszy niż poprzedni, \"" +
+                  std::to_string(back - 1) + "\" (wiersz " + std::to_string(back) + ")");
   }
 }
 
