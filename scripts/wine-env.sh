@@ -36,6 +36,19 @@ wine_env_xvfb_pid=""
 wine_language="${LUMVO1_WINE_LOCALE:-pl_PL.UTF-8}"
 wine_locale=(env LC_ALL="$wine_language" LANG="$wine_language")
 
+# Wine reads file names in the encoding of glibc's locale; where glibc lacks the locale it falls
+# back to ASCII, and Wine cannot enter a folder whose name has Polish letters: the program would
+# start in the Windows folder and find no data files. Fails, with the remedy, when it is missing.
+wine_locale_check() {
+  # glibc normalises the code set's name: pl_PL.UTF-8 is listed as pl_PL.utf8.
+  local wanted=${wine_language,,}
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d - | grep -qxF "${wanted//-/}" || {
+    echo "wine-env: the locale $wine_language is not generated, so Wine would read folder" \
+      "names as ASCII; scripts/setup.sh generates it" >&2
+    return 1
+  }
+}
+
 wine_run() {
   "${wine_locale[@]}" "$WINELOADER" "$@"
 }
@@ -82,6 +95,7 @@ wine_env_start_xvfb() {
 
 wine_env_start() {
   trap wine_env_stop EXIT
+  wine_locale_check || return 1
   wine_prefix_ensure || return 1
   if [ "${1:-}" = --own-display ] || [ -z "${DISPLAY:-}" ]; then
     wine_env_start_xvfb || return 1
