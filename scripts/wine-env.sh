@@ -53,24 +53,39 @@ wine_run() {
   "${wine_locale[@]}" "$WINELOADER" "$@"
 }
 
-# Creates the prefix once. Runs under a lock, since parallel tests may all find it missing.
+# Creates the prefix once, and marks it ready only when every step of its creation succeeded: a
+# wineboot that failed or ran out of time leaves a prefix that is made again next time, not one
+# that every later run reuses broken. Callers run this inside `||`, where bash ignores errexit,
+# so every status is checked here by hand. Runs under a lock, since parallel tests may all find
+# the prefix missing.
 wine_prefix_ensure() {
   local ready="$WINEPREFIX/.lumvo1-ready"
   [ -f "$ready" ] && return 0
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  mkdir -p "$(dirname "$WINEPREFIX")" || return 1
   (
     # A 32-bit prefix takes minutes in an emulated guest.
     flock -w 900 9 || { echo "wine-env: prefix lock not acquired" >&2; exit 1; }
     [ -f "$ready" ] && exit 0
     echo "wine-env: creating the Wine prefix $WINEPREFIX" >&2
-    timeout 600 "${wine_locale[@]}" DISPLAY= "$WINELOADER" wineboot.exe -i >/dev/null 2>&1
+    timeout 600 "${wine_locale[@]}" DISPLAY= "$WINELOADER" wineboot.exe -i >/dev/null 2>&1 ||
+      wine_prefix_give_up "wineboot failed or ran out of time (status $?)"
     # Without a window manager every hide or destroy of a top-level window waits about 2 s for
     # the manager's answer; unmanaged windows do not.
     timeout 60 env DISPLAY= "$WINELOADER" reg.exe add 'HKCU\Software\Wine\X11 Driver' \
-      /v Managed /d N /f >/dev/null 2>&1
-    timeout 120 "$WINESERVER" -w
-    touch "$ready"
+      /v Managed /d N /f >/dev/null 2>&1 ||
+      wine_prefix_give_up "the registry setting for unmanaged windows failed (status $?)"
+    # The prefix is complete once the server has written it out and ended.
+    timeout 120 "$WINESERVER" -w ||
+      wine_prefix_give_up "the Wine server did not end after creating the prefix (status $?)"
+    touch "$ready" || exit 1
   ) 9>"$WINEPREFIX.lock"
+}
+
+# Ends the prefix's creation in its subshell, unmarked, with no Wine process left behind.
+wine_prefix_give_up() {
+  echo "wine-env: $1; the prefix $WINEPREFIX is not marked ready" >&2
+  timeout 20 "$WINESERVER" -k >/dev/null 2>&1
+  exit 1
 }
 
 wine_env_start_xvfb() {
