@@ -11,9 +11,10 @@ set -euo pipefail
 emulator=$1 program=$2 checker=$3 work=$4 seconds=$5
 
 # Each with a record of its own size, so that no chart can pass for another folder's.
+long_name="Regulacja temperatury pieca – skok wartości zadanej o 25 stopni, próba druga"
 folders=(
   "Pomiary łódź 2026/próba 1"
-  "Pomiary O'Briena, grudzień 2026/Regulacja temperatury pieca – skok wartości zadanej o 25 stopni, próba druga"
+  "Pomiary O'Briena, grudzień 2026/$long_name"
 )
 samples=(40 57)
 
