@@ -38,11 +38,14 @@ unexpected=$(comm -23 <(echo "$imports") <(grep -v '^#' scripts/windows-xp-impor
     "(scripts/windows-xp-imports.txt):" $unexpected >&2
   exit 1
 }
-# XP starts programs that ask for Windows 5.1 at most.
-for field in MajorOSystemVersion MajorSubsystemVersion; do
-  version=$(awk -v field="$field" '$1 == field { print $2 }' <<<"$headers")
-  [ -n "$version" ] && [ "$version" -le 5 ] || {
-    echo "$program asks for Windows $version ($field): Windows XP would not start it" >&2
+# XP starts programs that ask for Windows 5.01 at most, in the OS and in the subsystem version:
+# compared as major.minor, since a subsystem version of 5.02 is already too new.
+for field in OSystemVersion SubsystemVersion; do
+  version=$(awk -v field="$field" '$1 == "Major" field { major = $2 } $1 == "Minor" field {
+    minor = $2 } END { if (major != "" && minor != "") printf "%d.%02d\n", major, minor }' \
+    <<<"$headers")
+  [ -n "$version" ] && [ $((10#${version%.*} * 100 + 10#${version#*.})) -le 501 ] || {
+    echo "$program asks for Windows ${version:-(unread)} ($field): XP would not start it" >&2
     exit 1
   }
 done
