@@ -82,7 +82,28 @@ crlf=$(grep -o ' 0d 0a' <<<"$readme" | wc -l)
   echo "$package: CZYTAJ.txt has $((lf - crlf)) line ends without CR" >&2
   exit 1
 }
-echo "$package: $(wc -l <<<"$listing") files, readme in UTF-8 with BOM and CR LF"
+# The program in the ZIP is the one the tests run, byte for byte: stripped when linked, not when
+# packed.
+unzip -p "$package" Lumvo1-1.0-win32/lumvo1.exe | cmp -s - "$program" || {
+  echo "$package: its lumvo1.exe is not the tested $program" >&2
+  exit 1
+}
+# The sample record with CR LF line ends for Notepad, the numbers those of examples/.
+for name in czas.txt w_zad.txt sterow.txt wyj_obj.txt; do
+  sample=$(unzip -p "$package" "Lumvo1-1.0-win32/$name" | od -An -v -tx1 | tr -s ' \n' '  ')
+  lf=$(grep -o ' 0a' <<<"$sample" | wc -l)
+  crlf=$(grep -o ' 0d 0a' <<<"$sample" | wc -l)
+  [ "$lf" -gt 0 ] && [ "$lf" -eq "$crlf" ] || {
+    echo "$package: $name has $((lf - crlf)) line ends without CR" >&2
+    exit 1
+  }
+  unzip -p "$package" "Lumvo1-1.0-win32/$name" | tr -d '\r' | cmp -s - "examples/$name" || {
+    echo "$package: $name holds other numbers than examples/$name" >&2
+    exit 1
+  }
+done
+echo "$package: $(wc -l <<<"$listing") files, the tested lumvo1.exe, the readme in UTF-8 with" \
+  "BOM and CR LF, the sample record with CR LF"
 
 echo "== mingw64: the twin, tested under wine64"
 cmake --preset mingw64 >/dev/null
