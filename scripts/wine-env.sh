@@ -5,6 +5,7 @@
 #                                   flag), persistent wineserver, one warm-up run
 #   wine_env_stop                   ends the wineserver and the Xvfb started here (trapped on EXIT)
 #   wine_run PROGRAM ARGS...        runs a Windows program in that environment
+#   wine_locale_check               fails, saying why, unless glibc has the locale Wine runs in
 
 # LUMVO1_WINE_ARCH=win32 chooses 32-bit Wine, for the 32-bit program, where 32-bit code runs
 # (scripts/run-32bit.sh); otherwise it is wine64, for the 64-bit twin.
@@ -31,8 +32,8 @@ wine_env_server_pid=""
 wine_env_xvfb_pid=""
 
 # The Polish code page (ACP 1250) for the narrow texts, or the locale that LUMVO1_WINE_LOCALE
-# names (en_US.UTF-8: an English system, ACP 1252); set for Wine only, since glibc has no such
-# locale here and the shell would warn.
+# names (en_US.UTF-8: an English system, ACP 1252); set for Wine only, whatever the desktop's
+# locale: the scripts' own shell keeps the user's.
 wine_language="${LUMVO1_WINE_LOCALE:-pl_PL.UTF-8}"
 wine_locale=(env LC_ALL="$wine_language" LANG="$wine_language")
 
