@@ -309,6 +309,12 @@ std::size_t Decimals(std::string_view number) {
 // line has none: "9.95000.0000", "1.0004-0.0016". They are parted where both get as many
 // decimals, as one program writes them all; the two with a blank between.
 std::optional<std::string> GluedNumbers(std::string_view word) {
+  // Each way to part a word reads it again: only words as short as two numbers are tried, so
+  // that a word of junk megabytes long costs no time.
+  constexpr std::size_t kLongestPair = 64;
+  if (word.size() > kLongestPair) {
+    return std::nullopt;
+  }
   for (std::size_t k = 1; k + 1 < word.size(); ++k) {
     const std::string_view left = word.substr(0, k);
     const std::string_view right = word.substr(k);
@@ -413,6 +419,10 @@ std::optional<std::string> QuotedNumber(std::string_view word) {
     return std::nullopt;
   }
   const std::string_view inner = word.substr(1, word.size() - 2);
+  // Quotes in quotes are no number, and the inner word is read once only, not quote by quote.
+  if (inner.find('"') != std::string_view::npos) {
+    return std::nullopt;
+  }
   if (ParseDecimalFloat(inner).status == DecimalStatus::Ok) {
     return std::string(inner);
   }

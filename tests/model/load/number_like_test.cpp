@@ -88,6 +88,7 @@ TEST(NumberLike, NamesTheWayANumberIsWritten) {
       {"\"1,450.00\"", Quoted, "1450.00", ""},
       {"\"2.5\"", Quoted, "2.5", ""},
       {"\"\"", NoValue, "", ""},
+      {std::string(100000, '"'), std::nullopt, "", ""},  // read once, not quote by quote
       {"9.95000.0000", Glued, "9.9500 0.0000", ""},
       {"1.0004-0.0016", Glued, "1.0004 -0.0016", ""},
       {"1.5.", std::nullopt, "", ""},
