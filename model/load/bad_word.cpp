@@ -108,7 +108,7 @@ std::size_t NextLineStart(std::string_view text, std::size_t position) {
 // numbers that its commas or semicolons separate.
 std::optional<BadWordKind> KindOfPlace(std::string_view text, std::size_t position, BadWord& bad) {
   const FileLayout& layout = bad.layout;
-  if (layout.dataLines == 0) {
+  if (layout.dataLines == 0 && layout.numbersEnd == text.size()) {
     return BadWordKind::TextOnly;
   }
   if (bad.line <= layout.headerLines) {

@@ -282,9 +282,16 @@ FileLayout ReadFileLayout(std::string_view text) {
   std::string_view firstHeaderLine;
   int lineNumber = 0;
   const std::size_t labViewStart = LabViewNumbersStart(text);
-  // The header: lines up to the first that holds data.
+  // The header: lines up to the first that holds data. A header is a few dozen lines at most;
+  // beyond that the file is text without numbers near its top, whatever may stand further down,
+  // and its junk, however long, is not read line by line here.
+  constexpr int kLongestHeader = 1000;
   for (; at < text.size(); at = LineAt(text, at).next) {
-    ++lineNumber;
+    if (++lineNumber > kLongestHeader) {
+      layout.headerLines = 0;
+      layout.numbersEnd = at;
+      return layout;
+    }
     const Line line = LineAt(text, at);
     if (at >= labViewStart && HoldsData(line.text)) {
       break;
@@ -306,33 +313,32 @@ FileLayout ReadFileLayout(std::string_view text) {
   layout.firstDataLine = Trimmed(first.text);
   layout.bracketed = OpeningLength(layout.firstDataLine) > 0;
   layout.elided = layout.bracketed && text.find("...") != std::string_view::npos;
-  // The data: lines up to one without data that data follows.
+  // The data: lines up to the first without data, the header of a second export where data
+  // follows it.
   MarkCounts marks;
   std::size_t dataEnd = at;
-  for (std::size_t line = at; line < text.size();) {
+  for (std::size_t line = at; line < text.size(); line = dataEnd) {
     const Line current = LineAt(text, line);
-    if (!IsBlankLine(current.text)) {
-      if (!HoldsData(current.text)) {
-        const std::size_t after = SkipSpace(text, current.next);
-        if (after < text.size() && HoldsData(LineAt(text, after).text) &&
-            IsSecondHeader(current.text, firstHeaderLine)) {
-          layout.secondHeaderLine = LineOf(text, current.start);
-          break;
-        }
-      } else {
-        marks.Add(current.text);
-        ++layout.dataLines;
+    if (!IsBlankLine(current.text) && !HoldsData(current.text)) {
+      const std::size_t after = SkipSpace(text, current.next);
+      if (after < text.size() && HoldsData(LineAt(text, after).text) &&
+          IsSecondHeader(current.text, firstHeaderLine)) {
+        layout.secondHeaderLine = LineOf(text, current.start);
       }
+      break;
+    }
+    if (!IsBlankLine(current.text)) {
+      marks.Add(current.text);
+      ++layout.dataLines;
     }
     dataEnd = current.next;
-    line = current.next;
   }
   layout.numbersEnd = dataEnd;
   DecideSeparator(marks, layout.bracketed, layout);
   // How many numbers each data line holds, now that the separator is known.
   for (std::size_t line = at; line < dataEnd;) {
     const Line current = LineAt(text, line);
-    if (HoldsData(current.text)) {
+    if (!IsBlankLine(current.text)) {
       const int numbers = NumbersOfLine(current.text, layout.separator);
       layout.numbersPerLine = line == at || layout.numbersPerLine == numbers ? numbers : 0;
       if (layout.numbersPerLine == 0) {

@@ -47,8 +47,9 @@ struct FileLayout {
   int dataLines = 0;
   int numbersPerLine = 0;
   std::string_view firstDataLine;  // as written, without its line end
-  // Where the numbers end: at a line without numbers that more numbers follow, the header of a
-  // second export joined to the first (its line in `secondHeaderLine`), or at the end.
+  // Where the numbers end: at the first line without numbers after them, which may be the header
+  // of a second export joined to the first (its line in `secondHeaderLine`), or at the end. For a
+  // file without numbers, where its reading stopped: the end, or past the longest header.
   std::size_t numbersEnd = 0;
   int secondHeaderLine = 0;
   std::optional<BlankGrouped> blankGrouped;  // the first such number
