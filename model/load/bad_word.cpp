@@ -140,6 +140,11 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
       return BadWordKind::NumberLike;
     }
   }
+  if (const std::optional<std::string_view> phrase = NoValuePhraseAt(text, position)) {
+    bad.written = *phrase;
+    bad.number = NumberLike{NumberSpelling::NoValue, {}, {}};
+    return BadWordKind::NumberLike;
+  }
   // A number followed by a character that cannot be seen, a zero-width space say, has no unit.
   bad.number = ReadNumberLike(word);
   if (bad.number && bad.number->spelling != NumberSpelling::Unit) {

@@ -125,6 +125,18 @@ bool IsBlankLine(std::string_view line) {
   return SkipSpace(line, 0) == line.size();
 }
 
+// Whether a line of data follows within a header's length of lines from `at`: after the first
+// line of a second export's header, its other lines.
+bool DataFollowsSoon(std::string_view text, std::size_t at) {
+  constexpr int kHeaderLines = 64;
+  for (int line = 0; line < kHeaderLines && at < text.size(); ++line, at = LineAt(text, at).next) {
+    if (HoldsData(LineAt(text, at).text)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 struct Signature {
   std::string_view start;  // of a line of the header
   Exporter exporter;
@@ -149,6 +161,9 @@ bool IsSecondHeader(std::string_view line, std::string_view firstHeaderLine) {
   const std::string_view trimmed = Trimmed(line);
   if (trimmed == firstHeaderLine || HasSignature(trimmed)) {
     return true;
+  }
+  if (NoValuePhraseAt(trimmed, 0)) {
+    return false;
   }
   int words = 0;
   for (std::size_t at = 0; at < trimmed.size(); at = SkipSpace(trimmed, at)) {
@@ -320,9 +335,7 @@ FileLayout ReadFileLayout(std::string_view text) {
   for (std::size_t line = at; line < text.size(); line = dataEnd) {
     const Line current = LineAt(text, line);
     if (!IsBlankLine(current.text) && !HoldsData(current.text)) {
-      const std::size_t after = SkipSpace(text, current.next);
-      if (after < text.size() && HoldsData(LineAt(text, after).text) &&
-          IsSecondHeader(current.text, firstHeaderLine)) {
+      if (IsSecondHeader(current.text, firstHeaderLine) && DataFollowsSoon(text, current.next)) {
         layout.secondHeaderLine = LineOf(text, current.start);
       }
       break;

@@ -41,6 +41,10 @@ struct NumberLike {
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
 
+// The phrase at `position` of `text`, as written, when it is one that a process historian writes
+// for a reading it lacks: "No Data", "I/O Timeout", "Bad Input".
+std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position);
+
 // The number in a spreadsheet's quotes, as the program reads it: "\"1.5\"" or "\"1,450.00\"".
 std::optional<std::string> QuotedNumber(std::string_view word);
 

@@ -155,6 +155,18 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
         {"sterow.txt", "0\n2\n"},
         {"wyj_obj.txt", "0\n0.4\n"}},
        ""},
+      {{{"czas.txt", "0\n0.5\nczas [s]\n0\n0.5\n"},
+        {"w_zad.txt", "0\n1\nw [V]\n0\n1\n"},
+        {"sterow.txt", "0\n2\nu [V]\n0\n2\n"},
+        {"wyj_obj.txt", "0\n0.4\ny [V]\n0\n0.4\n"}},
+       "\"czas\" nie jest liczbą: to nagłówek w środku pliku, od którego zaczyna się drugi zapis "
+       "doklejony do pierwszego. Zostaw w pliku jeden zapis, tak samo we wszystkich czterech "
+       "plikach.",
+       {{"czas.txt", "0\n0.5\n"},
+        {"w_zad.txt", "0\n1\n"},
+        {"sterow.txt", "0\n2\n"},
+        {"wyj_obj.txt", "0\n0.4\n"}},
+       ""},
       // Numbers written another way.
       {{{"sterow.txt", "0\n0x2\n1.5\n1.2\n"}},
        "\"0x2\" to liczba szesnastkowa: zapisz ją dziesiętnie (2).",
@@ -236,6 +248,14 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
       {{{"czas.txt", "46004.41667\n46004.41668\n46004.41669\n46004.41670\n"}},
        "Odejmij od każdego czasu pierwszy, \"46004.41667\"",
        {{"czas.txt", "0\n0.00001\n0.00002\n0.00003\n"}},
+       ""},
+      {{{"wyj_obj.txt", "0\n0.4\nI/O Timeout\n0.9\n"}},
+       "\"I/O Timeout\" to znak braku odczytu, a nie liczba. Wpisz tu liczbę albo usuń tę próbkę "
+       "ze wszystkich czterech plików.",
+       {{"czas.txt", "0\n0.5\n1.5\n"},
+        {"w_zad.txt", "0\n1\n1\n"},
+        {"sterow.txt", "0\n2\n1.2\n"},
+        {"wyj_obj.txt", "0\n0.4\n0.9\n"}},
        ""},
       {{{"w_zad.txt", "0\n0.5\n1\n1.5\n0\n1\n1\n1\n"}},
        "Plik \"w_zad.txt\" zaczyna się od czasów z pliku \"czas.txt\" (4 liczby), a dopiero po "
