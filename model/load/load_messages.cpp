@@ -386,9 +386,10 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad) {
   std::string text = FileAndLine(fileName, bad.line) + WhatTheWordIs(fileName, bad) +
                      " Wykres obejmuje tylko liczby sprzed tego miejsca";
   // A number grouped by blanks: its first groups were numbers of their own.
-  text += bad.written.find(' ') == std::string_view::npos
-              ? "."
-              : ", a część przed odstępem odczytano jako osobną liczbę.";
+  const bool grouped = bad.kind == BadWordKind::NumberLike &&
+                       bad.number->spelling == NumberSpelling::Thousands &&
+                       bad.written.find(' ') != std::string_view::npos;
+  text += grouped ? ", a część przed odstępem odczytano jako osobną liczbę." : ".";
   if (bad.further == 1) {
     text +=
         " Jeszcze jedno słowo, którego nie można odczytać jako liczby, stoi w "
