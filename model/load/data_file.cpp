@@ -25,6 +25,26 @@ void SetNumbersText(std::string_view bytes, DataFileText& file) {
   }
 }
 
+// A text file of the folder whose name starts with `stem`, as "w_zadana.txt" for "w_zad". The
+// folder's first thousands of entries are looked at, so that a huge folder costs no time.
+bool LongerName(const std::string& stem, std::string& otherName) {
+  namespace fs = std::filesystem;
+  constexpr int kEntriesLookedAt = 10000;
+  std::error_code error;
+  fs::directory_iterator entry(".", error);
+  for (int seen = 0; !error && entry != fs::directory_iterator() && seen < kEntriesLookedAt;
+       entry.increment(error), ++seen) {
+    const std::string name = entry->path().filename().string();
+    std::error_code typeError;
+    if (name.size() > stem.size() + 4 && name.starts_with(stem) && name.ends_with(".txt") &&
+        entry->is_regular_file(typeError)) {
+      otherName = name;
+      return true;
+    }
+  }
+  return false;
+}
+
 // A file that stands where the missing one should, under a name a user easily misses: the name
 // with an extension after it, which Explorer hides ("czas.txt.txt", "czas.txt.csv"), or with
 // another extension in place of ".txt", as a spreadsheet or logger saves it ("czas.csv").
@@ -47,7 +67,7 @@ FileAccess NearName(const char* fileName, std::string& otherName) {
       return candidate.access;
     }
   }
-  return FileAccess::Missing;
+  return LongerName(stem, otherName) ? FileAccess::OtherExtension : FileAccess::Missing;
 }
 
 // What the file system tells of the name before the file is opened; `size` gets the size of a

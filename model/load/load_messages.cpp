@@ -125,8 +125,10 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
       return word + " to liczba z potęgą dziesięciu zapisaną jak w edytorze tekstu: zapisz ją " +
              "z literą E (" + OffendingText(number.number) + ").";
     case NumberSpelling::BareHexadecimal:
-      return word + " to chyba liczba szesnastkowa (jak zapis rejestru sterownika): zapisz ją " +
-             "dziesiętnie (" + OffendingText(number.number) + ").";
+      return word + " to chyba liczba szesnastkowa, jak zapis rejestru sterownika (" +
+             OffendingText(number.number) +
+             "): zapisz dziesiętnie wszystkie liczby tego pliku, bo i te złożone z samych cyfr są "
+             "wtedy szesnastkowe.";
     case NumberSpelling::Quoted:
       return word + " to liczba w cudzysłowie: zapisz ją bez cudzysłowu (" +
              OffendingText(number.number) + ").";
@@ -511,13 +513,17 @@ std::string TimeFileAt(const TimePlace& time) {
 
 }  // namespace
 
-std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before) {
+std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before,
+                                bool counterWrapped) {
   return TimeFileAt(time) + "czas " + TimeWritten(time) + " jest mniejszy niż poprzedni, " +
          TimeText(before) +
-         ", a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu "
-         "działa błędnie. Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na "
-         "dwa, "
-         "we wszystkich czterech plikach.";
+         ", a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu działa "
+         "błędnie. " +
+         (counterWrapped
+              ? "To przepełnienie 16-bitowego licznika czasu, który po 65535 liczy znów od 0: "
+                "dodaj 65536 do tego czasu i do wszystkich dalszych."
+              : "Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na dwa, we "
+                "wszystkich czterech plikach.");
 }
 
 std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, bool writtenApart) {

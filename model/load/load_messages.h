@@ -53,8 +53,10 @@ struct TimePlace {
   int sample;
   float value;
 };
-// The first time that is less than the one before it.
-std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before);
+// The first time that is less than the one before it; `counterWrapped` where a 16-bit counter
+// of time went past 65535 to 0.
+std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before,
+                                bool counterWrapped);
 // All times equal in the program, from the first to the last; `writtenApart` when they differ as
 // written, but too little for single precision.
 std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, bool writtenApart);

@@ -58,6 +58,15 @@ int FirstTimeGoingBack(const ChartState& chart, const TimeSteps& steps) {
   return 0;
 }
 
+// A 16-bit counter of time past its last value, 65535, counting again from 0: the time before is
+// near the top of the range, and the time after it near its bottom.
+bool IsCounterWrap(float time, float before) {
+  constexpr float kCounterTop = 65535.0f;
+  constexpr float kNearTheEnd = 4096.0f;
+  return before <= kCounterTop && before > kCounterTop - kNearTheEnd && time >= 0 &&
+         time < kNearTheEnd;
+}
+
 TimePlace PlaceOf(const ChartState& chart, std::string_view text, int sample) {
   const WordPlace place = PlaceOfWord(text, sample);
   return {place.line, place.written, sample + 1, chart.timeValues[sample]};
@@ -96,8 +105,9 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   const bool repeated = compared && compared->writtenDistinct * kSamplesPerTimeRepeated <
                                         static_cast<std::int64_t>(chart.sampleCount);
   if (back > 0) {
-    problems.push_back(
-        TimeGoesBackMessage(PlaceOf(chart, text, back), PlaceOf(chart, text, back - 1)));
+    const TimePlace time = PlaceOf(chart, text, back);
+    const TimePlace before = PlaceOf(chart, text, back - 1);
+    problems.push_back(TimeGoesBackMessage(time, before, IsCounterWrap(time.value, before.value)));
   } else if (collapsed &&
              (collapsed->fromStartKeepsThem || (!allEqual && !collapsed->onlyUnderflow))) {
     const int sample = collapsed->sample;

@@ -183,9 +183,9 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"sterow.txt", "0\n2\n1.5\n1.2e0\n"}},
        ""},
       {{{"sterow.txt", "0000\n0002\n000F\n0001\n"}},
-       "\"000F\" to chyba liczba szesnastkowa (jak zapis rejestru sterownika): zapisz ją "
-       "dziesiętnie (15).",
-       {{"sterow.txt", "0000\n0002\n15\n0001\n"}},
+       "\"000F\" to chyba liczba szesnastkowa, jak zapis rejestru sterownika (15): zapisz "
+       "dziesiętnie wszystkie liczby tego pliku",
+       {{"sterow.txt", "0\n2\n15\n1\n"}},
        ""},
       {{{"w_zad.txt", "0\n\"1\"\n\"\"\n1\n"}},
        "\"\"1\"\" to liczba w cudzysłowie: zapisz ją bez cudzysłowu (1).",
@@ -263,6 +263,11 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "z tego pliku pierwsze 4 liczby, do wiersza 4 włącznie.",
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
+      {{{"czas.txt", "65534\n65535\n0\n1\n"}},
+       "To przepełnienie 16-bitowego licznika czasu, który po 65535 liczy znów od 0: dodaj 65536 "
+       "do tego czasu i do wszystkich dalszych.",
+       {{"czas.txt", "65534\n65535\n65536\n65537\n"}},
+       ""},
       // Whole files that are no text of numbers.
       {{{"czas.txt", std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10)}},
        "jest archiwum gzip, a nie tekstem: rozpakuj go i nadaj rozpakowanemu plikowi tę nazwę.",
@@ -304,6 +309,8 @@ TEST_F(AdviceTest, AFileUnderANearNameIsToBeRenamed) {
        "tego pliku na \"wyj_obj.txt\"."},
       {"wyj_obj.txt.csv", "jest za to \"wyj_obj.txt.csv\": Eksplorator Windows ukrywa"},
       {"wyj_obj.csv", "jest za to \"wyj_obj.csv\": zmień nazwę tego pliku na \"wyj_obj.txt\"."},
+      {"wyj_obj_2026.txt",
+       "jest za to \"wyj_obj_2026.txt\": zmień nazwę tego pliku na \"wyj_obj.txt\"."},
   };
   for (const auto& c : renamed) {
     SCOPED_TRACE(c.name);
