@@ -112,8 +112,8 @@ std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
       return word + " to data, a nie liczba: zapisz czas jako liczbę sekund od początku zapisu.";
     case NumberSpelling::CutExponent:
       return word +
-             " to liczba urwana po znaku wykładnika, jak przy zaniku zasilania w czasie zapisu: "
-             "jej wartości nie da się odczytać, a usunięcie litery E da inną liczbę." +
+             " to liczba urwana po literze E, jak przy zaniku zasilania: jej wartości nie da się "
+             "odtworzyć (bez litery E byłaby to inna liczba)." +
              kPutANumberThere;
     case NumberSpelling::Hexadecimal:
       return word + " to liczba szesnastkowa: zapisz ją dziesiętnie (" +
@@ -196,9 +196,9 @@ std::string HeaderLinesText(int lines) {
 std::string SecondExportToo(const FileLayout& layout) {
   return layout.secondHeaderLine == 0
              ? ""
-             : " W wierszu " + std::to_string(layout.secondHeaderLine) +
-                   " zaczyna się drugi zapis doklejony do pierwszego: zostaw w pliku jeden zapis, "
-                   "tak samo we wszystkich czterech plikach.";
+             : " Od wiersza " + std::to_string(layout.secondHeaderLine) +
+                   " stoi drugi, doklejony zapis: zostaw jeden, tak samo we wszystkich czterech "
+                   "plikach.";
 }
 
 // The header of columns: deleting it leaves columns, so the advice is what to save instead.
@@ -222,8 +222,8 @@ std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad) {
   }
   switch (layout.exporter) {
     case Exporter::Octave:
-      return lines + " to nagłówek zapisu programu Octave: " + deleteThem +
-             " Octave zapisze samą kolumnę liczb poleceniem save -ascii.";
+      return lines + " to nagłówek zapisu Octave: " + deleteThem.substr(0, deleteThem.size() - 1) +
+             " (albo zapisz dane poleceniem save -ascii).";
     case Exporter::LabView:
       return lines + " to nagłówek pliku pomiarowego LabVIEW: " +
              (IsTable(layout) ? "zapisz z LabVIEW samą kolumnę " + ColumnFor(fileName) +
@@ -252,16 +252,16 @@ std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
   const FileLayout& layout = bad.layout;
   const bool decimalComma = layout.decimalMark == DecimalMark::Comma;
   if (layout.elided) {
-    return "plik zawiera listę liczb w nawiasach skróconą przez \"...\", tak jak Python wypisuje "
-           "długą tablicę: brakuje w niej liczb, zapisz całą tablicę funkcją numpy.savetxt.";
+    return "to lista liczb w nawiasach skrócona przez \"...\", jak Python wypisuje długą "
+           "tablicę: brakuje w niej liczb, zapisz całą tablicę funkcją numpy.savetxt.";
   }
   if (layout.bracketed) {
     const bool semicolons = layout.separator == FieldSeparator::Semicolon;
-    return "plik zawiera listę liczb w nawiasach, rozdzielonych " +
-           SeparatorName(layout.separator) +
-           ", tak jak wypisuje ją Python lub MATLAB: zapisz tablicę funkcją numpy.savetxt (w "
-           "MATLAB-ie writematrix) albo usuń nawiasy i " +
-           (semicolons ? "średniki" : "przecinki") + ", zostaw same liczby rozdzielone odstępami.";
+    return "to lista liczb w nawiasach, jak wypisuje ją Python lub MATLAB: zapisz tablicę przez "
+           "numpy.savetxt lub writematrix albo usuń nawiasy i " +
+           std::string(semicolons ? "średniki" : "przecinki") +
+           ", zostaw liczby rozdzielone "
+           "odstępami.";
   }
   if (IsTable(layout) && decimalComma) {
     return "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak "
@@ -478,8 +478,7 @@ std::string ValueBeyondChartMessage(const char* fileName, int sample, float valu
                : FileAndSample(fileName, sample) + "wartość " + ShortestText(value);
   if (marker) {
     return placeAndValue +
-           " to chyba znacznik przeciążenia albo braku odczytu przyrządu, a nie pomiar; ta "
-           "wartość" +
+           " to chyba znacznik przeciążenia lub braku odczytu przyrządu, nie pomiar;" +
            kBeyondAxis + AlongTheEdge("krzywa", "wartości", further, kPutANumberThere);
   }
   return placeAndValue + kBeyondAxis + AlongTheEdge("krzywa", "wartości", further);
@@ -520,8 +519,8 @@ std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before,
          ", a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu działa "
          "błędnie. " +
          (counterWrapped
-              ? "To przepełnienie 16-bitowego licznika czasu, który po 65535 liczy znów od 0: "
-                "dodaj 65536 do tego czasu i do wszystkich dalszych."
+              ? "To przepełnienie 16-bitowego licznika (po 65535 liczy od 0): dodaj 65536 do tego "
+                "i dalszych czasów."
               : "Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na dwa, we "
                 "wszystkich czterech plikach.");
 }
@@ -540,25 +539,23 @@ std::string RepeatedTimesMessage(const TimePlace& time, const TimePlace& before,
   const auto distinct = static_cast<std::uint64_t>(compared.writtenDistinct);
   const auto all = static_cast<std::uint64_t>(samples);
   return TimeFileAt(time) + "czas " + TimeWritten(time) +
-         " jest zapisany tak samo jak poprzedni, " + TimeText(before) + ", a w całym pliku " +
+         " jest zapisany tak samo jak poprzedni, " + TimeText(before) + ", a w pliku " +
          (CountsInNominative(distinct) ? "są" : "jest") + " tylko " + std::to_string(distinct) +
          (CountsInNominative(distinct) ? " różne czasy" : " różnych czasów") + " na " +
          std::to_string(all) + (CountsInNominative(all) ? " próbki" : " próbek") +
-         ", więc próbki nakładają się na wykresie: zapisz czas z większą liczbą cyfr po kropce, "
-         "licząc go od początku zapisu.";
+         ": zapisz czas z większą liczbą cyfr po kropce, licząc go od początku zapisu.";
 }
 
 std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,
                                   const CollapsedTimes& collapsed, const TimePlace& first) {
   return TimeFileAt(time) + "czas " + TimeWritten(time) +
          " ma w programie tę samą wartość co poprzedni, " + TimeText(before) +
-         ": program zapamiętuje liczby z dokładnością około 7 cyfr, więc odróżnia tylko " +
+         ": program pamięta około 7 cyfr liczby i odróżnia tylko " +
          std::to_string(collapsed.storedDistinct) + " z " +
-         std::to_string(collapsed.writtenDistinct) +
-         " różnych czasów, a próbki nakładają się na wykresie. " +
+         std::to_string(collapsed.writtenDistinct) + " różnych czasów. " +
          (collapsed.fromStartKeepsThem
               ? "Odejmij od każdego czasu pierwszy, " + TimeWritten(first) +
-                    ", tak by czas liczył się od początku zapisu."
+                    ", by liczyć czas od początku zapisu."
               : std::string("Zapisz czas w innej jednostce, w której kolejne próbki się różnią."));
 }
 

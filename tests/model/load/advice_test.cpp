@@ -4,6 +4,7 @@
 // alone) fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ class AdviceTest : public RecordFilesTest {
     WriteFile("wyj_obj.txt", "0\n0.4\n0.8\n0.9\n");
   }
 
+  // The box's problems, a line each; each of them short enough to read.
   std::string ReportOf(const Files& files) {
     for (const auto& [name, text] : files) {
       WriteFile(name, text);
@@ -39,9 +41,17 @@ class AdviceTest : public RecordFilesTest {
     chart = ChartState{};
     std::string text;
     for (const std::string& problem : Load().problems) {
+      EXPECT_LE(Characters(problem), kLongestLine) << problem;
       text += problem + "\n";
     }
     return text;
+  }
+
+  static constexpr std::size_t kLongestLine = 400;
+
+  static std::size_t Characters(const std::string& utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
   }
 };
 
@@ -77,17 +87,18 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"czas.txt", "0 0.5 1 1.5\n"}},
        ""},
       {{{"czas.txt", "[0.0, 0.5, 1.0, 1.5]\n"}},
-       "zapisz tablicę funkcją numpy.savetxt (w MATLAB-ie writematrix) albo usuń nawiasy i "
-       "przecinki, zostaw same liczby rozdzielone odstępami.",
+       "to lista liczb w nawiasach, jak wypisuje ją Python lub MATLAB: zapisz tablicę przez "
+       "numpy.savetxt lub writematrix albo usuń nawiasy i przecinki, zostaw liczby rozdzielone "
+       "odstępami.",
        {{"czas.txt", "0.0 0.5 1.0 1.5\n"}},
        ""},
       {{{"sterow.txt", "[np.float64(0.0), np.float64(2.0), np.float64(1.5), np.float64(1.2)]"}},
-       "albo usuń nawiasy i przecinki, zostaw same liczby",
+       "albo usuń nawiasy i przecinki, zostaw liczby rozdzielone odstępami.",
        {{"sterow.txt", "0.0 2.0 1.5 1.2"}},
        ""},
       {{{"wyj_obj.txt", "[0.  0.4 ... 0.8 0.9]\n"}},
-       "skróconą przez \"...\", tak jak Python wypisuje długą tablicę: brakuje w niej liczb, "
-       "zapisz całą tablicę funkcją numpy.savetxt.",
+       "skrócona przez \"...\", jak Python wypisuje długą tablicę: brakuje w niej liczb, zapisz "
+       "całą tablicę funkcją numpy.savetxt.",
        {{"wyj_obj.txt",
          "0.000000000000000000e+00\n4.000000000000000222e-01\n"
          "8.000000000000000444e-01\n9.000000000000000222e-01\n"}},
@@ -103,9 +114,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
        ""},
       {{{"czas.txt", "[0;0.5;1;1.5]\n"}},
-       "rozdzielonych średnikami, tak jak wypisuje ją Python lub MATLAB: zapisz tablicę funkcją "
-       "numpy.savetxt (w MATLAB-ie writematrix) albo usuń nawiasy i średniki, zostaw same liczby "
-       "rozdzielone odstępami.",
+       "albo usuń nawiasy i średniki, zostaw liczby rozdzielone odstępami.",
        {{"czas.txt", "0 0.5 1 1.5\n"}},
        ""},
       // Headers, and whose they are.
@@ -127,7 +136,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
       {{{"w_zad.txt",
          "# Created by Octave 8.4.0, Sun Dec 13 09:00:00 2026 CET <lab@pc>\n# name: w\n"
          "# type: matrix\n# rows: 4\n# columns: 1\n 0\n 1\n 1\n 1\n\n\n"}},
-       "wiersze 1-5 to nagłówek zapisu programu Octave: usuń je.",
+       "wiersze 1-5 to nagłówek zapisu Octave: usuń je (albo zapisz dane poleceniem save -ascii).",
        {{"w_zad.txt", " 0\n 1\n 1\n 1\n\n\n"}},
        ""},
       {{{"sterow.txt", "# u [%]\n0\n2\n1.5\n1.2\n"}},
@@ -148,8 +157,8 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
         {"w_zad.txt", "w\n0\n1\nw\n0\n1\n"},
         {"sterow.txt", "u\n0\n2\nu\n0\n2\n"},
         {"wyj_obj.txt", "y\n0\n0.4\ny\n0\n0.4\n"}},
-       "W wierszu 4 zaczyna się drugi zapis doklejony do pierwszego: zostaw w pliku jeden zapis, "
-       "tak samo we wszystkich czterech plikach.",
+       "Od wiersza 4 stoi drugi, doklejony zapis: zostaw jeden, tak samo we wszystkich czterech "
+       "plikach.",
        {{"czas.txt", "0\n0.5\n"},
         {"w_zad.txt", "0\n1\n"},
         {"sterow.txt", "0\n2\n"},
@@ -222,18 +231,18 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "jest mniejszy niż poprzedni"},
       // A sample that cannot be mended: deleted from all four files.
       {{{"wyj_obj.txt", "0\n0.4\n0.8\n9.1e"}},
-       "\"9.1e\" to liczba urwana po znaku wykładnika, jak przy zaniku zasilania w czasie "
-       "zapisu: jej wartości nie da się odczytać, a usunięcie litery E da inną liczbę. Wpisz tu "
-       "liczbę albo usuń tę próbkę ze wszystkich czterech plików.",
+       "\"9.1e\" to liczba urwana po literze E, jak przy zaniku zasilania: jej wartości nie da się "
+       "odtworzyć (bez litery E byłaby to inna liczba). Wpisz tu liczbę albo usuń tę próbkę ze "
+       "wszystkich czterech plików.",
        {{"czas.txt", "0\n0.5\n1\n"},
         {"w_zad.txt", "0\n1\n1\n"},
         {"sterow.txt", "0\n2\n1.5\n"},
         {"wyj_obj.txt", "0\n0.4\n0.8\n"}},
        ""},
       {{{"sterow.txt", "0\n9.9E37\n1.5\n1.2\n"}},
-       "wartość 9.9E37 to chyba znacznik przeciążenia albo braku odczytu przyrządu, a nie "
-       "pomiar; ta wartość leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po "
-       "krawędzi ramki. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.",
+       "wartość 9.9E37 to chyba znacznik przeciążenia lub braku odczytu przyrządu, nie pomiar; "
+       "leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po krawędzi ramki. "
+       "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.",
        {{"czas.txt", "0\n1\n1.5\n"},
         {"w_zad.txt", "0\n1\n1\n"},
         {"sterow.txt", "0\n1.5\n1.2\n"},
@@ -241,8 +250,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        ""},
       // The record as the program holds it: times it cannot keep apart, times before the values.
       {{{"czas.txt", "1765616400\n1765616401\n1765616402\n1765616403\n"}},
-       "Odejmij od każdego czasu pierwszy, \"1765616400\", tak by czas liczył się od początku "
-       "zapisu.",
+       "Odejmij od każdego czasu pierwszy, \"1765616400\", by liczyć czas od początku zapisu.",
        {{"czas.txt", "0\n1\n2\n3\n"}},
        ""},
       {{{"czas.txt", "46004.41667\n46004.41668\n46004.41669\n46004.41670\n"}},
@@ -264,8 +272,8 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
       {{{"czas.txt", "65534\n65535\n0\n1\n"}},
-       "To przepełnienie 16-bitowego licznika czasu, który po 65535 liczy znów od 0: dodaj 65536 "
-       "do tego czasu i do wszystkich dalszych.",
+       "To przepełnienie 16-bitowego licznika (po 65535 liczy od 0): dodaj 65536 do tego i "
+       "dalszych czasów.",
        {{"czas.txt", "65534\n65535\n65536\n65537\n"}},
        ""},
       // Whole files that are no text of numbers.

@@ -546,10 +546,10 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // write for no value. The error of sample 2 is 3.4e38 - 0.5.
       {{{"w_zad.txt", "0\n3.4028235e38\n1\n-1E38\n"}},
        {0, 0.5f, 1, 1.5f},
-       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 to chyba znacznik przeciążenia albo "
-        "braku odczytu przyrządu, a nie pomiar; ta wartość leży poza zakresem wykresu (±1e37), w "
-        "tym miejscu krzywa biegnie po krawędzi ramki. Wpisz tu liczbę albo usuń tę próbkę ze "
-        "wszystkich czterech plików. Dalszych takich wartości: 1.",
+       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 to chyba znacznik przeciążenia lub "
+        "braku odczytu przyrządu, nie pomiar; leży poza zakresem wykresu (±1e37), w tym miejscu "
+        "krzywa biegnie po krawędzi ramki. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich "
+        "czterech plików. Dalszych takich wartości: 1.",
         "Próbka 2 (czas 0.5): uchyb (wartość zadana - odpowiedź) wynosi 3.4028235e+38 i leży "
         "poza zakresem wykresu (±1e37), w tym miejscu krzywa uchybu biegnie po krawędzi ramki. "
         "Dalszych takich próbek: 1.",
