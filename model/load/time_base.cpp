@@ -20,36 +20,26 @@ constexpr double kShortestSpan = 65535.0 / FLT_MAX;
 // its steps upright on purpose.
 constexpr std::int64_t kSamplesPerTimeRepeated = 3;
 
-// Whether any time is less than the one before, and whether any equals it (which the times as
-// written then explain). In blocks of eight without an early exit, so that the compiler compares
-// them side by side: the pass costs a well-formed record next to nothing.
-struct TimeSteps {
-  bool back = false;
-  bool repeat = false;
-};
-
-TimeSteps StepsOf(const float* times, int count) {
+// Whether any time is not greater than the one before: one that goes back, or one that repeats
+// it (which the times as written then explain). One comparison a sample, in blocks of eight
+// without an early exit, so that the compiler compares them side by side: the pass costs a
+// well-formed record next to nothing.
+bool AnyTimeStops(const float* times, int count) {
   int i = 1;
-  int back = 0;
-  int repeat = 0;
+  int stops = 0;
   for (; i + 8 <= count; i += 8) {
     for (int k = 0; k < 8; ++k) {
-      back |= times[i + k] < times[i + k - 1] ? 1 : 0;
-      repeat |= times[i + k] == times[i + k - 1] ? 1 : 0;
+      stops |= times[i + k] <= times[i + k - 1] ? 1 : 0;
     }
   }
   for (; i < count; ++i) {
-    back |= times[i] < times[i - 1] ? 1 : 0;
-    repeat |= times[i] == times[i - 1] ? 1 : 0;
+    stops |= times[i] <= times[i - 1] ? 1 : 0;
   }
-  return {back != 0, repeat != 0};
+  return stops != 0;
 }
 
 // The first sample whose time is less than the one before; 0 when there is none.
-int FirstTimeGoingBack(const ChartState& chart, const TimeSteps& steps) {
-  if (!steps.back) {
-    return 0;
-  }
+int FirstTimeGoingBack(const ChartState& chart) {
   for (int i = 1; i < chart.sampleCount; ++i) {
     if (chart.timeValues[i] < chart.timeValues[i - 1]) {
       return i;
@@ -79,13 +69,14 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   if (last < 1) {
     return;
   }
-  const TimeSteps steps = StepsOf(chart.timeValues, chart.sampleCount);
-  const int back = FirstTimeGoingBack(chart, steps);
+  const bool stops = AnyTimeStops(chart.timeValues, chart.sampleCount);
+  const int back = stops ? FirstTimeGoingBack(chart) : 0;
+  const bool repeats = stops && back == 0;
   const double span = static_cast<double>(chart.timeValues[last]) - chart.timeValues[0];
   const bool tooLong = !std::isfinite(static_cast<float>(span));
   const bool tooShort = span != 0 && std::fabs(span) < kShortestSpan;
   const bool allEqual = back == 0 && span == 0;
-  if (back == 0 && !steps.repeat && !tooLong && !tooShort) {
+  if (!stops && !tooLong && !tooShort) {
     return;
   }
   const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
@@ -97,8 +88,7 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   const TimePlace first = PlaceOf(chart, text, 0);
   const TimePlace end = PlaceOf(chart, text, last);
   const std::optional<CollapsedTimes> compared =
-      back == 0 && steps.repeat ? CompareTimes(text, chart.timeValues, chart.sampleCount)
-                                : std::nullopt;
+      repeats ? CompareTimes(text, chart.timeValues, chart.sampleCount) : std::nullopt;
   const std::optional<CollapsedTimes> collapsed =
       compared && compared->sample > 0 ? compared : std::nullopt;
   // Most samples on a time of another's: too few digits written, or a float32's times.
