@@ -10,6 +10,7 @@
 
 #include "model/load/bad_word.h"
 #include "model/load/beyond_chart.h"
+#include "model/load/characters.h"
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
@@ -132,6 +133,7 @@ TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadPr
 struct SeriesRead {
   int numbers = 0;
   bool fewer = false;
+  bool cutOff = false;  // ending in the middle of a line, as a file whose writing was cut short
 };
 
 // Reads one of the other three files. It reads as far as the time file has words, not only
@@ -156,7 +158,8 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const float* time
     problems.push_back(NoNumbersMessage(series.name));
     return {.numbers = 0};
   }
-  return {.numbers = scan.count, .fewer = scan.count < times.numbers};
+  const bool cutOff = !IsLineEnd(file.text.back());
+  return {.numbers = scan.count, .fewer = scan.count < times.numbers, .cutOff = cutOff};
 }
 
 // The least and the greatest value of a series so far. Strict comparisons, so that the first of
@@ -232,7 +235,7 @@ LoadReport LoadChartData(ChartState& chart) {
         ReadSeries(series, chart.*series.values, chart.timeValues, times, buffer, problems);
     samples = std::min(samples, read.numbers);
     if (read.fewer) {
-      shortFiles.push_back({series.name, read.numbers});
+      shortFiles.push_back({series.name, read.numbers, read.cutOff});
     }
   }
   const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, problems);

@@ -410,9 +410,12 @@ std::string EndMarkMessage(const char* fileName, int line) {
          "znak Ctrl-Z (dawny znak końca pliku) kończy odczyt, dalsza część pliku jest pomijana.";
 }
 
-std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers) {
+std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers, bool cutOff) {
   return "Plik " + Quoted(fileName) + " zawiera mniej liczb (" + std::to_string(numbers) +
-         ") niż plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ").";
+         ") niż plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ")." +
+         (cutOff ? " Kończy się w środku wiersza, jak urwany w czasie zapisu: zapisz go ponownie "
+                   "w całości."
+                 : "");
 }
 
 std::string ColumnsMessage(const char* fileName, int line, std::string_view firstLine, int perLine,

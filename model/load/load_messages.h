@@ -19,7 +19,9 @@ std::string FileAccessMessage(const char* fileName, FileAccess access, std::stri
 std::string BadWordMessage(const char* fileName, const BadWord& bad);
 // A Ctrl-Z on `line` with text after it.
 std::string EndMarkMessage(const char* fileName, int line);
-std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers);
+// A value file with fewer numbers than the time file; `cutOff` where it ends in the middle of a
+// line, as one whose writing stopped.
+std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers, bool cutOff);
 // What the other files of a record hold, beside one that holds columns.
 enum class BesideColumns {
   OneNumberALine,  // the other files, or the time file for a value file

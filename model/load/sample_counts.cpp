@@ -83,7 +83,7 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
     return true;
   }
   for (const ShortFile& file : shortFiles) {
-    problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers));
+    problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers, file.cutOff));
   }
   return false;
 }

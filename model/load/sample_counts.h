@@ -22,10 +22,12 @@ void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNum
 bool ReportTimesFirst(const char* fileName, std::string_view text, const float* values,
                       const float* times, int timeNumbers, LoadProblems& problems);
 
-// A value file with fewer numbers than the time file, and how many it holds.
+// A value file with fewer numbers than the time file, how many it holds, and whether it ends in
+// the middle of a line.
 struct ShortFile {
   const char* fileName;
   int numbers;
+  bool cutOff;
 };
 
 // Tells of the time file when columns or thousands separated by a blank give it more numbers than

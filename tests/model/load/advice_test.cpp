@@ -276,6 +276,11 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "dalszych czasów.",
        {{"czas.txt", "65534\n65535\n65536\n65537\n"}},
        ""},
+      {{{"sterow.txt", "0\n2\n1."}},
+       "Plik \"sterow.txt\" zawiera mniej liczb (3) niż plik \"czas.txt\" (4). Kończy się w "
+       "środku wiersza, jak urwany w czasie zapisu: zapisz go ponownie w całości.",
+       {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
+       ""},
       // Whole files that are no text of numbers.
       {{{"czas.txt", std::string("\x1F\x8B\x08\0\0\0\0\0\0\x03", 10)}},
        "jest archiwum gzip, a nie tekstem: rozpakuj go i nadaj rozpakowanemu plikowi tę nazwę.",
