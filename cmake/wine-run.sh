@@ -4,5 +4,6 @@
 # X display is the caller's (scripts/test-windows.sh starts one).
 set -euo pipefail
 source "$(dirname "$0")/../scripts/wine-env.sh"
+wine_locale_check
 wine_prefix_ensure
 exec "${wine_locale[@]}" "$WINELOADER" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command where 32-bit x86 code can run, and returns its output and exit status.
 #   scripts/run-32bit.sh COMMAND [ARGS...]
+#   scripts/run-32bit.sh --check   exits 0 where this machine's kernel runs 32-bit programs itself
 # Where this machine's kernel runs 32-bit programs, the command simply runs here. Elsewhere it runs
 # in a qemu guest (no KVM, no network) booted from Debian's own amd64 kernel, which runs 32-bit
 # programs: the guest's root is this machine's root, read-only, under a throw-away overlay, and
@@ -129,6 +130,10 @@ write_job() {
   } >"$job/command.sh"
 }
 
+if [ "$1" = --check ]; then
+  kernel_runs_32bit
+  exit
+fi
 if [ "${LUMVO1_FORCE_GUEST:-0}" != 1 ] && kernel_runs_32bit; then
   exec "$@"
 fi

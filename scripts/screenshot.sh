@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Runs the built 64-bit twin under Wine on a private X display over a record folder (examples/
-# by default), photographs its window, with any message box it shows, to build/screenshot.png (or
-# the path given second) and closes the program again. Every wait is bounded.
+# Runs the built program under Wine on a private X display over a record folder (examples/ by
+# default), photographs its window, with any message box it shows, to build/screenshot.png (or
+# the path given second) and closes the program again. Every wait is bounded. The program is the
+# 64-bit twin under wine64, or with LUMVO1_WINE_ARCH=win32 (scripts/run.sh sets it where 32-bit
+# code runs) the 32-bit program under 32-bit Wine.
 #   scripts/screenshot.sh [FOLDER] [PNG]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 folder=$(cd "${1:-examples}" && pwd)
 output=$(realpath -m "${2:-build/screenshot.png}")
-program=$(pwd)/build/mingw64/win/lumvo1.exe
-[ -x "$program" ] || { echo "build the twin first: cmake --build --preset mingw64" >&2; exit 1; }
+preset=mingw64
+[ "${LUMVO1_WINE_ARCH:-win64}" = win32 ] && preset=mingw32
+program=$(pwd)/build/$preset/win/lumvo1.exe
+[ -x "$program" ] || {
+  echo "build the program first: cmake --build --preset $preset" >&2
+  exit 1
+}
 
 source scripts/wine-env.sh
 wine_env_start --own-display

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 test_targets=(lumvo1 lumvo1_win_tests lumvo1_english_system_test lumvo1_end_to_end_test
-  lumvo1_soak_test lumvo1_save_copied_picture)
+  lumvo1_soak_test lumvo1_save_copied_picture lumvo1_check_chart_of_folder)
 
 echo "== mingw32: the deliverable, its ZIP and its tests"
 cmake --preset mingw32 -DBUILD_TESTING=ON >/dev/null
@@ -38,11 +38,14 @@ unexpected=$(comm -23 <(echo "$imports") <(grep -v '^#' scripts/windows-xp-impor
     "(scripts/windows-xp-imports.txt):" $unexpected >&2
   exit 1
 }
-# XP starts programs that ask for Windows 5.1 at most.
-for field in MajorOSystemVersion MajorSubsystemVersion; do
-  version=$(awk -v field="$field" '$1 == field { print $2 }' <<<"$headers")
-  [ -n "$version" ] && [ "$version" -le 5 ] || {
-    echo "$program asks for Windows $version ($field): Windows XP would not start it" >&2
+# XP starts programs that ask for Windows 5.01 at most, in the OS and in the subsystem version:
+# compared as major.minor, since a subsystem version of 5.02 is already too new.
+for field in OSystemVersion SubsystemVersion; do
+  version=$(awk -v field="$field" '$1 == "Major" field { major = $2 } $1 == "Minor" field {
+    minor = $2 } END { if (major != "" && minor != "") printf "%d.%02d\n", major, minor }' \
+    <<<"$headers")
+  [ -n "$version" ] && [ $((10#${version%.*} * 100 + 10#${version#*.})) -le 501 ] || {
+    echo "$program asks for Windows ${version:-(unread)} ($field): XP would not start it" >&2
     exit 1
   }
 done
@@ -79,7 +82,28 @@ crlf=$(grep -o ' 0d 0a' <<<"$readme" | wc -l)
   echo "$package: CZYTAJ.txt has $((lf - crlf)) line ends without CR" >&2
   exit 1
 }
-echo "$package: $(wc -l <<<"$listing") files, readme in UTF-8 with BOM and CR LF"
+# The program in the ZIP is the one the tests run, byte for byte: stripped when linked, not when
+# packed.
+unzip -p "$package" Lumvo1-1.0-win32/lumvo1.exe | cmp -s - "$program" || {
+  echo "$package: its lumvo1.exe is not the tested $program" >&2
+  exit 1
+}
+# The sample record with CR LF line ends for Notepad, the numbers those of examples/.
+for name in czas.txt w_zad.txt sterow.txt wyj_obj.txt; do
+  sample=$(unzip -p "$package" "Lumvo1-1.0-win32/$name" | od -An -v -tx1 | tr -s ' \n' '  ')
+  lf=$(grep -o ' 0a' <<<"$sample" | wc -l)
+  crlf=$(grep -o ' 0d 0a' <<<"$sample" | wc -l)
+  [ "$lf" -gt 0 ] && [ "$lf" -eq "$crlf" ] || {
+    echo "$package: $name has $((lf - crlf)) line ends without CR" >&2
+    exit 1
+  }
+  unzip -p "$package" "Lumvo1-1.0-win32/$name" | tr -d '\r' | cmp -s - "examples/$name" || {
+    echo "$package: $name holds other numbers than examples/$name" >&2
+    exit 1
+  }
+done
+echo "$package: $(wc -l <<<"$listing") files, the tested lumvo1.exe, the readme in UTF-8 with" \
+  "BOM and CR LF, the sample record with CR LF"
 
 echo "== mingw64: the twin, tested under wine64"
 cmake --preset mingw64 >/dev/null

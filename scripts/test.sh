@@ -6,14 +6,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
+# Every step has a time limit, so that a hung build or test ends the run with a message
+# instead of holding CI: a few times what each step takes on two cores, and above the limits of
+# the steps' own waits, so that those speak first.
+step() {
+  local seconds=$1 what=$2 status=0
+  shift 2
+  timeout --kill-after=30 "$seconds" "$@" || status=$?
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "test: $what did not finish within $seconds s" >&2
+  fi
+  return "$status"
+}
+
+# In the foreground, so that sudo can ask for a password on a desktop; a hung install still ends.
+timeout --foreground 1800 bash scripts/setup.sh || {
+  echo "test: the setup failed or did not finish within 1800 s" >&2
+  exit 1
+}
 
 jobs=$(nproc)
 run_preset() {
   echo "== $1"
-  cmake --preset "$1" >/dev/null
-  cmake --build --preset "$1" -j "$jobs"
-  ctest --preset "$1" -j "$jobs"
+  step 300 "configuring $1" cmake --preset "$1" >/dev/null
+  step 1200 "building $1" cmake --build --preset "$1" -j "$jobs"
+  step 900 "the tests of $1" ctest --preset "$1" -j "$jobs"
 }
 
 run_preset native
@@ -21,13 +38,17 @@ run_preset sanitize
 run_preset linux32
 
 echo "== fuzz"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+step 300 "configuring fuzz" cmake --preset fuzz >/dev/null
+step 1200 "building fuzz" cmake --build --preset fuzz -j "$jobs"
+fuzz_seconds=${LUMVO1_FUZZ_SECONDS:-30}
 for fuzzer in build/fuzz/fuzz/lumvo1_fuzz_*; do
   echo "-- $(basename "$fuzzer")"
-  "$fuzzer" -max_total_time="${LUMVO1_FUZZ_SECONDS:-30}" -timeout=5 -rss_limit_mb=2048 \
-    -artifact_prefix="$PWD/build/fuzz/" >"build/fuzz/$(basename "$fuzzer").log" 2>&1 ||
+  # libFuzzer stops itself after fuzz_seconds; the margin covers its start and a last slow input.
+  step $((fuzz_seconds + 120)) "$(basename "$fuzzer")" "$fuzzer" -max_total_time="$fuzz_seconds" \
+    -timeout=5 -rss_limit_mb=2048 -artifact_prefix="$PWD/build/fuzz/" \
+    >"build/fuzz/$(basename "$fuzzer").log" 2>&1 ||
     { tail -n 40 "build/fuzz/$(basename "$fuzzer").log"; exit 1; }
   tail -n 1 "build/fuzz/$(basename "$fuzzer").log"
 done
-bash scripts/test-windows.sh
+# Its own steps have limits too; in a qemu guest the 32-bit suite alone may take up to an hour.
+step 7200 "the Windows tests" bash scripts/test-windows.sh

@@ -5,6 +5,7 @@
 #                                   flag), persistent wineserver, one warm-up run
 #   wine_env_stop                   ends the wineserver and the Xvfb started here (trapped on EXIT)
 #   wine_run PROGRAM ARGS...        runs a Windows program in that environment
+#   wine_locale_check               fails, saying why, unless glibc has the locale Wine runs in
 
 # LUMVO1_WINE_ARCH=win32 chooses 32-bit Wine, for the 32-bit program, where 32-bit code runs
 # (scripts/run-32bit.sh); otherwise it is wine64, for the 64-bit twin.
@@ -31,33 +32,61 @@ wine_env_server_pid=""
 wine_env_xvfb_pid=""
 
 # The Polish code page (ACP 1250) for the narrow texts, or the locale that LUMVO1_WINE_LOCALE
-# names (en_US.UTF-8: an English system, ACP 1252); set for Wine only, since glibc has no such
-# locale here and the shell would warn.
+# names (en_US.UTF-8: an English system, ACP 1252); set for Wine only, whatever the desktop's
+# locale: the scripts' own shell keeps the user's.
 wine_language="${LUMVO1_WINE_LOCALE:-pl_PL.UTF-8}"
 wine_locale=(env LC_ALL="$wine_language" LANG="$wine_language")
+
+# Wine reads file names in the encoding of glibc's locale; where glibc lacks the locale it falls
+# back to ASCII, and Wine cannot enter a folder whose name has Polish letters: the program would
+# start in the Windows folder and find no data files. Fails, with the remedy, when it is missing.
+wine_locale_check() {
+  # glibc normalises the code set's name: pl_PL.UTF-8 is listed as pl_PL.utf8.
+  local wanted=${wine_language,,}
+  locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | tr -d - | grep -qxF "${wanted//-/}" || {
+    echo "wine-env: the locale $wine_language is not generated, so Wine would read folder" \
+      "names as ASCII; scripts/setup.sh generates it" >&2
+    return 1
+  }
+}
 
 wine_run() {
   "${wine_locale[@]}" "$WINELOADER" "$@"
 }
 
-# Creates the prefix once. Runs under a lock, since parallel tests may all find it missing.
+# Creates the prefix once, and marks it ready only when every step of its creation succeeded: a
+# wineboot that failed or ran out of time leaves a prefix that is made again next time, not one
+# that every later run reuses broken. Callers run this inside `||`, where bash ignores errexit,
+# so every status is checked here by hand. Runs under a lock, since parallel tests may all find
+# the prefix missing.
 wine_prefix_ensure() {
   local ready="$WINEPREFIX/.lumvo1-ready"
   [ -f "$ready" ] && return 0
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  mkdir -p "$(dirname "$WINEPREFIX")" || return 1
   (
     # A 32-bit prefix takes minutes in an emulated guest.
     flock -w 900 9 || { echo "wine-env: prefix lock not acquired" >&2; exit 1; }
     [ -f "$ready" ] && exit 0
     echo "wine-env: creating the Wine prefix $WINEPREFIX" >&2
-    timeout 600 "${wine_locale[@]}" DISPLAY= "$WINELOADER" wineboot.exe -i >/dev/null 2>&1
+    timeout 600 "${wine_locale[@]}" DISPLAY= "$WINELOADER" wineboot.exe -i >/dev/null 2>&1 ||
+      wine_prefix_give_up "wineboot failed or ran out of time (status $?)"
     # Without a window manager every hide or destroy of a top-level window waits about 2 s for
     # the manager's answer; unmanaged windows do not.
     timeout 60 env DISPLAY= "$WINELOADER" reg.exe add 'HKCU\Software\Wine\X11 Driver' \
-      /v Managed /d N /f >/dev/null 2>&1
-    timeout 120 "$WINESERVER" -w
-    touch "$ready"
+      /v Managed /d N /f >/dev/null 2>&1 ||
+      wine_prefix_give_up "the registry setting for unmanaged windows failed (status $?)"
+    # The prefix is complete once the server has written it out and ended.
+    timeout 120 "$WINESERVER" -w ||
+      wine_prefix_give_up "the Wine server did not end after creating the prefix (status $?)"
+    touch "$ready" || exit 1
   ) 9>"$WINEPREFIX.lock"
+}
+
+# Ends the prefix's creation in its subshell, unmarked, with no Wine process left behind.
+wine_prefix_give_up() {
+  echo "wine-env: $1; the prefix $WINEPREFIX is not marked ready" >&2
+  timeout 20 "$WINESERVER" -k >/dev/null 2>&1
+  exit 1
 }
 
 wine_env_start_xvfb() {
@@ -82,6 +111,7 @@ wine_env_start_xvfb() {
 
 wine_env_start() {
   trap wine_env_stop EXIT
+  wine_locale_check || return 1
   wine_prefix_ensure || return 1
   if [ "${1:-}" = --own-display ] || [ -z "${DISPLAY:-}" ]; then
     wine_env_start_xvfb || return 1

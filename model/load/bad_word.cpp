@@ -33,56 +33,6 @@ bool HasColumns(std::string_view word) {
   return false;
 }
 
-// Where the first word after the line of `position` starts: npos on the last line, the text's
-// size when only whitespace follows.
-std::size_t FirstWordOfNextLine(std::string_view text, std::size_t position) {
-  const std::size_t lineEnd = text.find_first_of("\r\n", position);
-  return lineEnd == std::string_view::npos ? lineEnd : SkipSpace(text, lineEnd);
-}
-
-// A sign, then a point, each if there, then a digit: the start of a number, whatever follows (a
-// decimal comma, say).
-bool StartsLikeANumber(std::string_view word) {
-  std::size_t i = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
-  i += i < word.size() && word[i] == '.' ? 1 : 0;
-  return i < word.size() && IsDigit(word[i]);
-}
-
-// The file's first words, none of them like a number, on a line that a line starting with a
-// number follows: deleting that line takes no sample away.
-bool IsHeaderLine(std::string_view text, std::size_t position) {
-  const std::size_t next = FirstWordOfNextLine(text, position);
-  if (SkipSpace(text, 0) != position || next == std::string_view::npos ||
-      !StartsLikeANumber(WordAt(text, next))) {
-    return false;
-  }
-  for (std::size_t at = position; at < next; at = SkipSpace(text, at + WordAt(text, at).size())) {
-    if (StartsLikeANumber(WordAt(text, at))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Characters that show nothing, in UTF-8, and the two of them that Windows-1250 has, alone.
-struct InvisibleCharacter {
-  std::string_view bytes;
-  char32_t code;
-};
-constexpr std::array<InvisibleCharacter, 11> kInvisibleCharacters = {{
-    {"\xE2\x80\x8B", 0x200B},  // zero-width space
-    {"\xE2\x80\x8C", 0x200C},
-    {"\xE2\x80\x8D", 0x200D},
-    {"\xE2\x80\x8E", 0x200E},  // left-to-right mark
-    {"\xE2\x80\x8F", 0x200F},
-    {"\xE2\x81\xA0", 0x2060},  // word joiner
-    {"\xEF\xBB\xBF", 0xFEFF},  // a byte-order mark inside the text
-    {"\xC2\xA0", 0x00A0},      // no-break space
-    {"\xC2\xAD", 0x00AD},      // soft hyphen
-    {"\xA0", 0x00A0},
-    {"\xAD", 0x00AD},
-}};
-
 const InvisibleCharacter* InvisibleAt(std::string_view word, std::size_t i) {
   for (const InvisibleCharacter& c : kInvisibleCharacters) {
     if (word.substr(i).starts_with(c.bytes)) {
@@ -148,6 +98,35 @@ std::optional<BadWordKind> KindOfBytes(std::string_view text, std::size_t positi
   return std::nullopt;
 }
 
+// Where the line after the one of `position` starts; the text's size on the last line.
+std::size_t NextLineStart(std::string_view text, std::size_t position) {
+  const std::size_t lineEnd = std::min(text.find_first_of("\r\n", position), text.size());
+  return SkipSpace(text, lineEnd);
+}
+
+// What the file's layout makes of the word: a line of its header, a second export's header, or
+// numbers that its commas or semicolons separate.
+std::optional<BadWordKind> KindOfPlace(std::string_view text, std::size_t position, BadWord& bad) {
+  const FileLayout& layout = bad.layout;
+  if (layout.dataLines == 0 && layout.numbersEnd == text.size()) {
+    return BadWordKind::TextOnly;
+  }
+  if (bad.line <= layout.headerLines) {
+    return BadWordKind::HeaderLines;
+  }
+  if (bad.line == layout.secondHeaderLine) {
+    return BadWordKind::SecondHeader;
+  }
+  const std::string_view word = WordAt(text, position);
+  const bool separated =
+      (layout.separator == FieldSeparator::Comma && word.find(',') != std::string_view::npos) ||
+      (layout.separator == FieldSeparator::Semicolon && word.find(';') != std::string_view::npos);
+  if (separated || (layout.bracketed && word.find_first_of("[](,") != std::string_view::npos)) {
+    return BadWordKind::Separated;
+  }
+  return std::nullopt;
+}
+
 // A word of text: a number written another way, or else what the words around it make it.
 BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad) {
   const std::string_view word = WordAt(text, position);
@@ -160,6 +139,11 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
       bad.number = NumberLike{NumberSpelling::Thousands, UngroupedNumber(bad.written), {}};
       return BadWordKind::NumberLike;
     }
+  }
+  if (const std::optional<std::string_view> phrase = NoValuePhraseAt(text, position)) {
+    bad.written = *phrase;
+    bad.number = NumberLike{NumberSpelling::NoValue, {}, {}};
+    return BadWordKind::NumberLike;
   }
   // A number followed by a character that cannot be seen, a zero-width space say, has no unit.
   bad.number = ReadNumberLike(word);
@@ -179,7 +163,7 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
   if ((bad.number = UnitAfterBlank(text, position))) {
     return BadWordKind::UnitApart;
   }
-  return IsHeaderLine(text, position) ? BadWordKind::HeaderLine : BadWordKind::NotANumber;
+  return BadWordKind::NotANumber;
 }
 
 void CountFurtherBadWords(std::string_view text, std::size_t from, BadWord& bad) {
@@ -193,19 +177,32 @@ void CountFurtherBadWords(std::string_view text, std::size_t from, BadWord& bad)
   }
 }
 
+// Where the words to count after the bad one start: after the header, or after the word.
+std::size_t AfterBadWord(std::string_view text, std::size_t position, const BadWord& bad) {
+  if (bad.kind == BadWordKind::HeaderLines) {
+    return bad.layout.numbersStart;
+  }
+  if (bad.kind == BadWordKind::SecondHeader) {
+    return NextLineStart(text, position);
+  }
+  return position + WordAt(text, position).size();
+}
+
 }  // namespace
 
 BadWord DescribeBadWord(std::string_view text, std::size_t position) {
   BadWord bad;
   bad.written = WordAt(text, position);
   bad.line = LineOf(text, position);
-  const std::optional<BadWordKind> bytes = KindOfBytes(text, position, bad);
-  bad.kind = bytes ? *bytes : KindOfWord(text, position, bad);
-  if (bad.kind == BadWordKind::HeaderLine) {
-    CountFurtherBadWords(text, FirstWordOfNextLine(text, position), bad);
-  } else if (bad.kind != BadWordKind::NotText &&
-             !(bad.kind == BadWordKind::NulBytes && bad.toTheEnd)) {
-    CountFurtherBadWords(text, position + WordAt(text, position).size(), bad);
+  if (const std::optional<BadWordKind> bytes = KindOfBytes(text, position, bad)) {
+    bad.kind = *bytes;
+  } else {
+    bad.layout = ReadFileLayout(text);
+    const std::optional<BadWordKind> place = KindOfPlace(text, position, bad);
+    bad.kind = place ? *place : KindOfWord(text, position, bad);
+  }
+  if (bad.kind != BadWordKind::NotText && !(bad.kind == BadWordKind::NulBytes && bad.toTheEnd)) {
+    CountFurtherBadWords(text, AfterBadWord(text, position, bad), bad);
   }
   return bad;
 }

@@ -8,19 +8,23 @@
 #include <string_view>
 
 #include "model/load/file_encoding.h"
+#include "model/load/file_layout.h"
 #include "model/load/number_like.h"
 
 enum class BadWordKind {
-  NotText,      // the whole file is not 8-bit text (see `encoding`)
-  NulBytes,     // a run of zero bytes, as a logger leaves when it loses power
-  ControlByte,  // a byte that is no character of text
-  Invisible,    // a number with a character in it that cannot be seen
-  NumberLike,   // a number written in a way the program does not read (see `number`)
-  OutOfRange,   // a number beyond single precision
-  UnitApart,    // a unit after a number and a blank (see `number`)
-  HeaderLine,   // the file's first words, on a first line without numbers that numbers follow
-  Columns,      // numbers separated by ';' or ',', as a spreadsheet exports several columns
-  NotANumber,   // none of these
+  NotText,       // the whole file is not 8-bit text (see `encoding`)
+  NulBytes,      // a run of zero bytes, as a logger leaves when it loses power
+  ControlByte,   // a byte that is no character of text
+  Invisible,     // a number with a character in it that cannot be seen
+  NumberLike,    // a number written in a way the program does not read (see `number`)
+  OutOfRange,    // a number beyond single precision
+  UnitApart,     // a unit after a number and a blank (see `number`)
+  HeaderLines,   // the file's first lines, without numbers, that numbers follow (see `layout`)
+  SecondHeader,  // a line without numbers amid them: a second export joined to the first
+  TextOnly,      // no line of the file holds a number
+  Separated,     // numbers that the file's commas or semicolons separate (see `layout`)
+  Columns,       // numbers separated by ';' or ',' on some lines only
+  NotANumber,    // none of these
 };
 
 struct BadWord {
@@ -30,6 +34,7 @@ struct BadWord {
   // The word as written; for a number whose thousands are separated by blanks, all its groups.
   std::string_view written;
   std::optional<NumberLike> number;  // for NumberLike and UnitApart
+  FileLayout layout;                 // the file's, as read before the word was judged
   // ControlByte, Invisible: where in the word the byte or the character stands.
   std::size_t offset = 0;
   // Invisible: which character, and the number that the word is without it.
@@ -44,5 +49,6 @@ struct BadWord {
   int nextLine = 0;
 };
 
-// Describes the word that starts at `position` of `text`, a word that is not a number.
+// Describes the word that starts at `position` of `text`, a word that is not a number, starting
+// from the layout of the whole file.
 BadWord DescribeBadWord(std::string_view text, std::size_t position);

@@ -1,7 +1,6 @@
 #include "model/load/beyond_chart.h"
 
 #include <cmath>
-#include <optional>
 
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
@@ -12,6 +11,13 @@ namespace {
 
 bool BeyondChart(float value) {
   return std::fabs(static_cast<double>(value)) > kLargestAxisEnd;
+}
+
+// What instruments and loggers write where they have no measurement: SCPI's overload 9.9E37 and
+// its not-a-number 9.91E37, and the largest single, which some write for "no value".
+bool IsInstrumentMarker(float value) {
+  constexpr float kLargestMarker = 3.4e38f;  // 3.402823E38 and all spellings of the largest single
+  return std::fabs(value) == 9.9e37f || value == 9.91e37f || std::fabs(value) >= kLargestMarker;
 }
 
 // The first of the values that the chart cannot place, and how many more there are.
@@ -39,11 +45,11 @@ void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, 
   const float* values = chart.*series.values;
   const BeyondChartSamples beyond = FindBeyondChart(values, chart.sampleCount);
   const DataFileText file = ReadDataFile(series.name, buffer);
-  // Sample i is word i of the file: every word before the reading stopped was a number.
-  const std::optional<std::size_t> at = FindWord(file.text, beyond.first);
-  problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, values[beyond.first],
-                                             at ? LineOf(file.text, *at) : 0,
-                                             at ? WordAt(file.text, *at) : "", beyond.further));
+  const WordPlace place = PlaceOfWord(file.text, beyond.first);
+  const float value = values[beyond.first];
+  problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, value, place.line,
+                                             place.written, IsInstrumentMarker(value),
+                                             beyond.further));
 }
 
 void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems) {

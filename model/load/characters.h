@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 inline constexpr char kBlank = ' ';
 inline constexpr char kFirstControlSpace = '\t';
@@ -32,3 +33,35 @@ inline bool IsDigit(char c) {
 inline bool IsLineEnd(char c) {
   return c == '\n' || c == '\r';
 }
+
+// Characters that editors, word processors and spreadsheets put into numbers, which the program
+// does not read: each list is the one place that knows them.
+
+// Characters that show nothing, in UTF-8, and the two of them that Windows-1250 has, alone.
+struct InvisibleCharacter {
+  std::string_view bytes;
+  char32_t code;
+};
+inline constexpr std::array<InvisibleCharacter, 11> kInvisibleCharacters = {{
+    {"\xE2\x80\x8B", 0x200B},  // zero-width space
+    {"\xE2\x80\x8C", 0x200C},
+    {"\xE2\x80\x8D", 0x200D},
+    {"\xE2\x80\x8E", 0x200E},  // left-to-right mark
+    {"\xE2\x80\x8F", 0x200F},
+    {"\xE2\x81\xA0", 0x2060},  // word joiner
+    {"\xEF\xBB\xBF", 0xFEFF},  // a byte-order mark inside the text
+    {"\xC2\xA0", 0x00A0},      // no-break space
+    {"\xC2\xAD", 0x00AD},      // soft hyphen
+    {"\xA0", 0x00A0},
+    {"\xAD", 0x00AD},
+}};
+
+// What stands where a minus should be: the minus sign, the en and the em dash, in UTF-8 and, for
+// the dashes, in Windows-1250.
+inline constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93",
+                                                            "\xE2\x80\x94", "\x96", "\x97"};
+
+// The separators of thousands: a comma, a point, an apostrophe, a no-break space in Windows-1250
+// or UTF-8, a narrow no-break space in UTF-8.
+inline constexpr std::array<std::string_view, 6> kThousandsSeparators = {
+    ",", ".", "'", "\xA0", "\xC2\xA0", "\xE2\x80\xAF"};

@@ -25,15 +25,59 @@ void SetNumbersText(std::string_view bytes, DataFileText& file) {
   }
 }
 
+// A text file of the folder whose name starts with `stem`, as "w_zadana.txt" for "w_zad". The
+// folder's first thousands of entries are looked at, so that a huge folder costs no time.
+bool LongerName(const std::string& stem, std::string& otherName) {
+  namespace fs = std::filesystem;
+  constexpr int kEntriesLookedAt = 10000;
+  std::error_code error;
+  fs::directory_iterator entry(".", error);
+  for (int seen = 0; !error && entry != fs::directory_iterator() && seen < kEntriesLookedAt;
+       entry.increment(error), ++seen) {
+    const std::string name = entry->path().filename().string();
+    std::error_code typeError;
+    if (name.size() > stem.size() + 4 && name.starts_with(stem) && name.ends_with(".txt") &&
+        entry->is_regular_file(typeError)) {
+      otherName = name;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A file that stands where the missing one should, under a name a user easily misses: the name
+// with an extension after it, which Explorer hides ("czas.txt.txt", "czas.txt.csv"), or with
+// another extension in place of ".txt", as a spreadsheet or logger saves it ("czas.csv").
+FileAccess NearName(const char* fileName, std::string& otherName) {
+  namespace fs = std::filesystem;
+  const std::string name(fileName);
+  const std::string stem = name.substr(0, name.rfind('.'));
+  const struct {
+    std::string name;
+    FileAccess access;
+  } candidates[] = {
+      {name + ".txt", FileAccess::HiddenExtension}, {name + ".csv", FileAccess::HiddenExtension},
+      {name + ".dat", FileAccess::HiddenExtension}, {stem + ".csv", FileAccess::OtherExtension},
+      {stem + ".dat", FileAccess::OtherExtension},  {stem + ".tsv", FileAccess::OtherExtension},
+  };
+  for (const auto& candidate : candidates) {
+    std::error_code error;
+    if (fs::is_regular_file(candidate.name, error)) {
+      otherName = candidate.name;
+      return candidate.access;
+    }
+  }
+  return LongerName(stem, otherName) ? FileAccess::OtherExtension : FileAccess::Missing;
+}
+
 // What the file system tells of the name before the file is opened; `size` gets the size of a
-// plain file.
-FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
+// plain file, `otherName` the name of a file that stands in its place.
+FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size, std::string& otherName) {
   namespace fs = std::filesystem;
   std::error_code error;
   const fs::file_type type = fs::status(fileName, error).type();
   if (type == fs::file_type::not_found) {
-    return fs::is_regular_file(std::string(fileName) + ".txt", error) ? FileAccess::HiddenExtension
-                                                                      : FileAccess::Missing;
+    return NearName(fileName, otherName);
   }
   if (type == fs::file_type::directory) {
     return FileAccess::Folder;
@@ -53,7 +97,7 @@ FileAccess AccessBeforeOpening(const char* fileName, std::uintmax_t& size) {
 DataFileText ReadDataFile(const char* fileName, FileBuffer& buffer) {
   DataFileText file;
   std::uintmax_t size = 0;
-  file.access = AccessBeforeOpening(fileName, size);
+  file.access = AccessBeforeOpening(fileName, size, file.otherName);
   if (file.access != FileAccess::Read) {
     return file;
   }

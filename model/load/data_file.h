@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // Memory for the bytes of one file at a time, kept from one file of a record to the next so that
@@ -16,12 +17,13 @@ struct FileBuffer {
 enum class FileAccess {
   Read,
   Missing,  // no file or folder of that name
-  // no such file, but one of that name with ".txt" after it, as Explorer shows "czas.txt" when
-  // it hides the extension of "czas.txt.txt"
+  // no such file, but one of that name with an extension after it, as Explorer shows "czas.txt"
+  // when it hides the extension of "czas.txt.txt" (see `otherName`)
   HiddenExtension,
-  Folder,      // a folder of that name
-  Unreadable,  // in use by another program, access denied, or not a plain file
-  TooLarge,    // more bytes than the program's memory can hold
+  OtherExtension,  // no such file, but one with another extension: "czas.csv"
+  Folder,          // a folder of that name
+  Unreadable,      // in use by another program, access denied, or not a plain file
+  TooLarge,        // more bytes than the program's memory can hold
 };
 
 struct DataFileText {
@@ -32,6 +34,7 @@ struct DataFileText {
   // Whether more than whitespace and Ctrl-Z follows that Ctrl-Z: text that is ignored. A Ctrl-Z
   // at the very end is the end-of-file mark of old DOS programs and hides nothing.
   bool textAfterEndMark = false;
+  std::string otherName;  // for HiddenExtension and OtherExtension
 };
 
 // Reads the file of that name in the current folder, whole, into `buffer`. A file that cannot be

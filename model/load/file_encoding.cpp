@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -21,12 +22,32 @@ bool HasZeroPattern(std::string_view text, std::size_t width) {
   return (mostly(lowOnly) && lowZero == 0) || (mostly(highOnly) && highZero == 0);
 }
 
+// "<!DOCTYPE html" or "<html" at the start, in any case, after blanks.
+bool IsWebPage(std::string_view text) {
+  const std::size_t start = std::min(text.find_first_not_of(" \t\r\n"), text.size());
+  std::string head(text.substr(start, 14));
+  for (char& c : head) {
+    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return head.starts_with("<!doctype html") || head.starts_with("<html");
+}
+
 }  // namespace
 
 FileEncoding FileEncodingOf(std::string_view text) {
   using namespace std::string_view_literals;
   if (text.starts_with("PK\x03\x04"sv)) {
     return FileEncoding::ZipWorkbook;
+  }
+  // Version 5 and 7.3 files alike start with this text.
+  if (text.starts_with("MATLAB "sv) && text.substr(0, 128).find("MAT-file") != text.npos) {
+    return FileEncoding::MatFile;
+  }
+  if (text.starts_with("\x1F\x8B"sv)) {
+    return FileEncoding::Gzip;
+  }
+  if (IsWebPage(text)) {
+    return FileEncoding::WebPage;
   }
   // Its signature's seventh byte is a Ctrl-Z, where the text ends.
   if (text.starts_with("\xD0\xCF\x11\xE0\xA1\xB1"sv)) {

@@ -1,4 +1,5 @@
-// Data files that are not 8-bit text: saved as "Unicode" text, or as a spreadsheet's workbook.
+// Data files that are no text of numbers as a whole: saved as "Unicode" text, as a spreadsheet's
+// workbook or a MATLAB data file, packed, or a web page that a failed download left.
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,9 @@ enum class FileEncoding {
   Utf32,        // UTF-32 text
   ZipWorkbook,  // a ZIP archive: an XLSX or ODS workbook
   OldWorkbook,  // an OLE compound file: an XLS workbook of old Excel
+  MatFile,      // MATLAB's binary data file (.mat), which its "save" writes by default
+  Gzip,         // a gzip archive, as a download may stay packed
+  WebPage,      // an HTML page: what a download gives where the data was not found
 };
 
 // Told by the file's first bytes: a byte-order mark or a signature, or else the pattern of zero

@@ -85,13 +85,13 @@ std::size_t SkipSpace(std::string_view text, std::size_t position) {
   return position;
 }
 
-std::optional<std::size_t> FindWord(std::string_view text, int index) {
+WordPlace PlaceOfWord(std::string_view text, int index) {
   std::size_t position = SkipSpace(text, 0);
   for (int i = 0; i < index && position < text.size(); ++i) {
     position = SkipSpace(text, position + WordAt(text, position).size());
   }
   if (position == text.size()) {
-    return std::nullopt;
+    return {};
   }
-  return position;
+  return {LineOf(text, position), WordAt(text, position)};
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 // The line, from 1, of the byte at `position`: a line ends at LF, at CR LF and at a lone CR.
@@ -17,5 +16,11 @@ std::size_t SkipSpace(std::string_view text, std::size_t position);
 // Counts the whitespace-separated words of a text.
 std::size_t CountWords(std::string_view text);
 
-// Where word `index` (from 0) of the text starts, if the text has that many words.
-std::optional<std::size_t> FindWord(std::string_view text, int index);
+// Where word `index` (from 0) of the text stands, as the report names it: its line and its text.
+// Sample i of a file is its word i, since every word before the reading stopped was a number.
+// Line 0 and no text when the text has fewer words: the file changed since it was read.
+struct WordPlace {
+  int line = 0;
+  std::string_view written;
+};
+WordPlace PlaceOfWord(std::string_view text, int index);

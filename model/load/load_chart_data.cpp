@@ -11,6 +11,7 @@
 
 #include "model/load/bad_word.h"
 #include "model/load/beyond_chart.h"
+#include "model/load/characters.h"
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
@@ -50,7 +51,7 @@ bool AllocateRecord(ChartState& chart, int count) {
 bool ReportFileProblem(const char* fileName, const DataFileText& file, const NumberScan& scan,
                        LoadProblems& problems) {
   if (file.access != FileAccess::Read) {
-    problems.push_back(FileAccessMessage(fileName, file.access));
+    problems.push_back(FileAccessMessage(fileName, file.access, file.otherName));
   } else if (scan.badWord != std::string_view::npos) {
     problems.push_back(BadWordMessage(fileName, DescribeBadWord(file.text, scan.badWord)));
   } else {
@@ -107,6 +108,7 @@ std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view ti
 struct TimeFileRead {
   int numbers = 0;
   int words = 0;
+  bool whole = false;  // every word a number, and no text hidden after a Ctrl-Z
 };
 
 // Stores the numbers of the time file, as many as it has words.
@@ -120,7 +122,7 @@ TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadPr
       problems.push_back(NoNumbersMessage(kTimeFile));
     }
   }
-  return {scan.count, words};
+  return {scan.count, words, scan.count == words && !file.textAfterEndMark};
 }
 
 // What one of the other three files gave: its numbers, and whether they are fewer than the time
@@ -128,14 +130,15 @@ TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadPr
 struct SeriesRead {
   int numbers = 0;
   bool fewer = false;
+  bool cutOff = false;  // ending in the middle of a line, as a file whose writing was cut short
 };
 
 // Reads one of the other three files. It reads as far as the time file has words, not only
 // numbers: where a word of the time file cut the record short, a problem of this file in that part
 // is told as well, so that one box tells of all. The record still ends at the time file's last
 // number.
-SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRead& times,
-                      FileBuffer& buffer, LoadProblems& problems) {
+SeriesRead ReadSeries(const SeriesFile& series, float* values, const float* timeValues,
+                      const TimeFileRead& times, FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
   if (ReportFileProblem(series.name, file, scan, problems)) {
@@ -143,14 +146,17 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const TimeFileRea
   }
   if (scan.count < times.words) {
     ReportTextAfterEndMark(series.name, file, problems);
-  } else if (SkipSpace(file.text, scan.end) < file.text.size()) {
+  } else if (SkipSpace(file.text, scan.end) < file.text.size() &&
+             !(times.whole && ReportTimesFirst(series.name, file.text, values, timeValues,
+                                               times.numbers, problems))) {
     ReportExtraNumbers(series.name, file.text, times.numbers, problems);
   }
   if (SkipSpace(file.text, 0) == file.text.size()) {
     problems.push_back(NoNumbersMessage(series.name));
     return {.numbers = 0};
   }
-  return {.numbers = scan.count, .fewer = scan.count < times.numbers};
+  const bool cutOff = !IsLineEnd(file.text.back());
+  return {.numbers = scan.count, .fewer = scan.count < times.numbers, .cutOff = cutOff};
 }
 
 // The least and the greatest value of a series so far. Strict comparisons, so that the first of
@@ -233,10 +239,11 @@ LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
   // Every file is looked at, so that one box tells of all the files that are missing.
   std::vector<ShortFile> shortFiles;
   for (const SeriesFile& series : kSeriesFiles) {
-    const SeriesRead read = ReadSeries(series, chart.*series.values, times, buffer, problems);
+    const SeriesRead read =
+        ReadSeries(series, chart.*series.values, chart.timeValues, times, buffer, problems);
     samples = std::min(samples, read.numbers);
     if (read.fewer) {
-      shortFiles.push_back({series.name, read.numbers});
+      shortFiles.push_back({series.name, read.numbers, read.cutOff});
     }
   }
   const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, problems);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "model/load/characters.h"
 #include "model/load/decimal_float.h"
@@ -74,11 +75,6 @@ bool IsFormulaError(std::string_view word) {
   return (lower.size() >= 3 && lower.front() == '#' && lower.back() == '!') || lower == "#n/a" ||
          lower == "#n/d";
 }
-
-// What editors and word processors put where a minus should be: the minus sign, the en and the
-// em dash, in UTF-8 and, for the dashes, in Windows-1250.
-constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93", "\xE2\x80\x94",
-                                                     "\x96", "\x97"};
 
 // The number with "-" in place of such a dash, when an unsigned number follows it.
 std::optional<std::string> DashedNumber(std::string_view word) {
@@ -157,11 +153,6 @@ std::optional<std::string> FortranExponentNumber(std::string_view word) {
   return number;
 }
 
-// The separators of thousands: a comma, a point, an apostrophe, a no-break space in Windows-1250
-// or UTF-8, a narrow no-break space in UTF-8.
-constexpr std::array<std::string_view, 6> kThousandsSeparators = {
-    ",", ".", "'", "\xA0", "\xC2\xA0", "\xE2\x80\xAF"};
-
 std::optional<std::string_view> SeparatorAt(std::string_view word, std::size_t i) {
   for (std::string_view separator : kThousandsSeparators) {
     if (word.substr(i).starts_with(separator)) {
@@ -220,6 +211,170 @@ std::optional<std::string> DecimalCommaNumber(std::string_view word) {
   return withPoint;
 }
 
+// A number, then "e" or "E" and at most a sign: the rest of the number was never written, as
+// when a logger lost power in the middle of it.
+bool IsCutAfterExponentMark(std::string_view word) {
+  const std::size_t number = NumberPrefixLength(word);
+  if (number == 0 || number == word.size() || (word[number] != 'e' && word[number] != 'E')) {
+    return false;
+  }
+  return word.size() == number + 1 + SignLength(word.substr(number + 1));
+}
+
+// "0x1A", "-0XFF": the number in decimal, where it fits in 64 bits.
+std::optional<std::string> HexadecimalNumber(std::string_view word) {
+  const std::size_t sign = SignLength(word);
+  const std::string_view rest = word.substr(sign);
+  if (rest.size() < 3 || rest.size() > 18 || rest[0] != '0' || (rest[1] != 'x' && rest[1] != 'X')) {
+    return std::nullopt;
+  }
+  std::uint64_t value = 0;
+  for (char c : rest.substr(2)) {
+    const char lower = static_cast<char>(c | 0x20);
+    const int digit = IsDigit(c) ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+    if (digit < 0) {
+      return std::nullopt;
+    }
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+  }
+  return std::string(word.substr(0, sign == 1 && word[0] == '-' ? 1 : 0)) + std::to_string(value);
+}
+
+// A number once every letter O in it is a zero and every l or I a one: with at least one digit
+// or point besides, so that words such as "OK" or "Io" are not taken for one, or a lone "O", "o"
+// or "l" (not "I", a current's name).
+std::optional<std::string> LetterForDigitNumber(std::string_view word) {
+  const bool lone = word == "O" || word == "o" || word == "l";
+  if (word.find_first_of("OolI") == std::string_view::npos ||
+      (!lone && word.find_first_of("0123456789.") == std::string_view::npos)) {
+    return std::nullopt;
+  }
+  std::string number(word);
+  for (char& c : number) {
+    c = c == 'O' || c == 'o' ? '0' : c == 'l' || c == 'I' ? '1' : c;
+  }
+  if (ParseDecimalFloat(number).status != DecimalStatus::Ok) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+// "5.00×10-4", "5.00x10^-4", "5*10^3": a mantissa without an exponent, a times sign and 10, then
+// the power (its raised digits lost on the way from a word processor).
+std::optional<std::string> TimesTenPowerNumber(std::string_view word) {
+  const std::size_t mantissa = NumberPrefixLength(word);
+  if (mantissa == 0 || word.substr(0, mantissa).find_first_of("eE") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  std::string_view rest = word.substr(mantissa);
+  for (std::string_view times : {"\xC3\x97", "\xC2\xB7", "x", "X", "*"}) {
+    if (rest.starts_with(times)) {
+      rest.remove_prefix(times.size());
+      break;
+    }
+  }
+  if (!rest.starts_with("10") || rest.size() == 2) {
+    return std::nullopt;
+  }
+  rest.remove_prefix(rest[2] == '^' ? 3 : 2);
+  const std::size_t sign = SignLength(rest);
+  if (sign + CountDigits(rest, sign) != rest.size() || rest.size() == sign) {
+    return std::nullopt;
+  }
+  return std::string(word.substr(0, mantissa)) + "e" + std::string(rest);
+}
+
+// Four to eight hexadecimal digits with at least one letter, all letters of one case: a register
+// as a PLC or a bus monitor writes it, "0BFC".
+std::optional<std::string> BareHexadecimalNumber(std::string_view word) {
+  if (word.size() < 4 || word.size() > 8) {
+    return std::nullopt;
+  }
+  const bool upper = std::all_of(word.begin(), word.end(),
+                                 [](char c) { return IsDigit(c) || (c >= 'A' && c <= 'F'); });
+  const bool lower = std::all_of(word.begin(), word.end(),
+                                 [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); });
+  if ((!upper && !lower) || std::all_of(word.begin(), word.end(), IsDigit)) {
+    return std::nullopt;
+  }
+  return HexadecimalNumber("0x" + std::string(word));
+}
+
+std::size_t Decimals(std::string_view number) {
+  const std::size_t point = number.find('.');
+  return point == std::string_view::npos ? 0 : CountDigits(number, point + 1);
+}
+
+// Two numbers with decimals each and no line end between them, as "copy /b" joins files whose last
+// line has none: "9.95000.0000", "1.0004-0.0016". They are parted where both get as many
+// decimals, as one program writes them all; the two with a blank between.
+std::optional<std::string> GluedNumbers(std::string_view word) {
+  // Each way to part a word reads it again: only words as short as two numbers are tried, so
+  // that a word of junk megabytes long costs no time.
+  constexpr std::size_t kLongestPair = 64;
+  if (word.size() > kLongestPair) {
+    return std::nullopt;
+  }
+  for (std::size_t k = 1; k + 1 < word.size(); ++k) {
+    const std::string_view left = word.substr(0, k);
+    const std::string_view right = word.substr(k);
+    if (Decimals(left) > 0 && Decimals(left) == Decimals(right) && right[0] != '.' &&
+        ParseDecimalFloat(left).status == DecimalStatus::Ok &&
+        ParseDecimalFloat(right).status == DecimalStatus::Ok) {
+      return std::string(left) + " " + std::string(right);
+    }
+  }
+  return std::nullopt;
+}
+
+// What loggers and spreadsheets write for a reading they do not have.
+bool IsNoValue(std::string_view word) {
+  const std::string lower = Lowercase(word);
+  for (std::string_view mark : {"\"\"", "''", "n/a", "na", "null", "none", "nil", "--", "?"}) {
+    if (lower == mark) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Three groups of digits, one of them the year's four, joined by one mark ("-", "/" or "."):
+// "2026-12-13", "2026/12/13", "13.12.2026"; then, if anything, "T" or "_" and a clock time, with
+// a zone's "Z" or offset.
+bool IsDate(std::string_view word) {
+  std::size_t lengths[3] = {};
+  std::size_t i = 0;
+  char mark = 0;
+  for (std::size_t& length : lengths) {
+    length = CountDigits(word, i);
+    i += length;
+    if (&length == &lengths[2]) {
+      break;
+    }
+    if (i >= word.size() || (mark != 0 && word[i] != mark) ||
+        std::string_view("-/.").find(word[i]) == std::string_view::npos) {
+      return false;
+    }
+    mark = word[i++];
+  }
+  const bool yearFirst =
+      lengths[0] == 4 && lengths[1] >= 1 && lengths[1] <= 2 && lengths[2] >= 1 && lengths[2] <= 2;
+  const bool yearLast =
+      lengths[2] == 4 && lengths[0] >= 1 && lengths[0] <= 2 && lengths[1] >= 1 && lengths[1] <= 2;
+  if (!yearFirst && !yearLast) {
+    return false;
+  }
+  if (i == word.size()) {
+    return true;
+  }
+  if (word[i] != 'T' && word[i] != '_') {
+    return false;
+  }
+  std::string_view time = word.substr(i + 1);
+  const std::size_t zone = std::min(time.find_first_of("Z+-", 1), time.size());
+  return IsClockTime(time.substr(0, zone));
+}
+
 // A number, then a unit, and no digits or separators of columns after that.
 std::optional<NumberLike> NumberWithUnit(std::string_view word) {
   const std::size_t number = NumberPrefixLength(word);
@@ -257,9 +412,48 @@ std::optional<std::size_t> WordBeforeBlank(std::string_view text, std::size_t po
 
 }  // namespace
 
+std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position) {
+  // The states that process historians and SCADA systems write for a reading they lack.
+  constexpr std::string_view kPhrases[] = {
+      "no data",  "i/o timeout", "bad input",   "comm fail",  "not connect", "calc failed",
+      "scan off", "out of serv", "under range", "over range", "no sample",   "bad quality"};
+  const std::string_view rest = text.substr(position, 16);
+  const std::string lower = Lowercase(rest);
+  for (std::string_view phrase : kPhrases) {
+    if (std::string_view(lower).starts_with(phrase)) {
+      return rest.substr(0, phrase.size());
+    }
+  }
+  return std::nullopt;
+}
+
+// A number in a spreadsheet's quotes, or one written another way there ("1,450.00"): the number
+// as the program reads it.
+std::optional<std::string> QuotedNumber(std::string_view word) {
+  if (word.size() < 3 || word.front() != '"' || word.back() != '"') {
+    return std::nullopt;
+  }
+  const std::string_view inner = word.substr(1, word.size() - 2);
+  // Quotes in quotes are no number, and the inner word is read once only, not quote by quote.
+  if (inner.find('"') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  if (ParseDecimalFloat(inner).status == DecimalStatus::Ok) {
+    return std::string(inner);
+  }
+  std::optional<NumberLike> written = ReadNumberLike(inner);
+  if (!written || written->number.empty() || written->spelling == NumberSpelling::Unit) {
+    return std::nullopt;
+  }
+  return std::move(written->number);
+}
+
 std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
+  }
+  if (IsNoValue(word)) {
+    return NumberLike{NumberSpelling::NoValue, {}, {}};
   }
   if (IsFormulaError(word)) {
     return NumberLike{NumberSpelling::FormulaError, {}, {}};
@@ -270,6 +464,15 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (IsClockTime(word)) {
     return NumberLike{NumberSpelling::ClockTime, {}, {}};
   }
+  if (IsDate(word)) {
+    return NumberLike{NumberSpelling::Date, {}, {}};
+  }
+  if (IsCutAfterExponentMark(word)) {
+    return NumberLike{NumberSpelling::CutExponent, {}, {}};
+  }
+  if (std::optional<std::string> number = HexadecimalNumber(word)) {
+    return NumberLike{NumberSpelling::Hexadecimal, std::move(*number), {}};
+  }
   if (std::optional<std::string> number = FortranExponentNumber(word)) {
     return NumberLike{NumberSpelling::FortranExponent, std::move(*number), {}};
   }
@@ -279,7 +482,28 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (std::optional<std::string> number = DecimalCommaNumber(word)) {
     return NumberLike{NumberSpelling::DecimalComma, std::move(*number), {}};
   }
+  if (std::optional<std::string> number = LetterForDigitNumber(word)) {
+    return NumberLike{NumberSpelling::LetterForDigit, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = TimesTenPowerNumber(word)) {
+    return NumberLike{NumberSpelling::TimesTenPower, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = BareHexadecimalNumber(word)) {
+    return NumberLike{NumberSpelling::BareHexadecimal, std::move(*number), {}};
+  }
+  if (std::optional<std::string> number = QuotedNumber(word)) {
+    return NumberLike{NumberSpelling::Quoted, std::move(*number), {}};
+  }
+  if (std::optional<std::string> numbers = GluedNumbers(word)) {
+    return NumberLike{NumberSpelling::Glued, std::move(*numbers), {}};
+  }
   return NumberWithUnit(word);
+}
+
+bool StartsLikeANumber(std::string_view word) {
+  std::size_t i = SignLength(word);
+  i += i < word.size() && word[i] == '.' ? 1 : 0;
+  return i < word.size() && IsDigit(word[i]);
 }
 
 std::optional<NumberLike> UnitAfterBlank(std::string_view text, std::size_t position) {

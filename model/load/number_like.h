@@ -1,6 +1,7 @@
 // Words that hold a number written in a way the program does not read: with a unit, a percent
-// sign, a thousands separator, a decimal comma, a Fortran exponent or a dash for its minus, as a
-// clock time, or as one of the words the C runtimes write for infinity and not-a-number or a
+// sign, a thousands separator, a decimal comma, a Fortran exponent, a dash for its minus or the
+// letter O for a zero, in hexadecimal, cut off after its exponent's mark, as a clock time or a
+// date, or as one of the words the C runtimes write for infinity and not-a-number or a
 // spreadsheet for a formula that failed.
 #pragma once
 
@@ -16,6 +17,15 @@ enum class NumberSpelling {
   DashForMinus,     // U+2212 or U+2013 before "1.8": a sign or a dash from an editor for "-"
   ClockTime,        // "12:00:00.000"
   FortranExponent,  // "2.000000D+00"
+  CutExponent,      // "1.5e", "2E-": a number cut off after its exponent's mark
+  Hexadecimal,      // "0x1A"
+  LetterForDigit,   // "1O.5", "l.5": the letter O typed for a zero, l or I for a one
+  TimesTenPower,    // "5.00×10-4", "5.00x10^-4": a power of ten as a word processor writes it
+  BareHexadecimal,  // "0BFC": a register's four or more hexadecimal digits, without "0x"
+  Quoted,           // "\"1,450.00\"": a number in a spreadsheet's quotes (see `number`)
+  Glued,            // "9.95000.0000": two numbers without the line end between them
+  NoValue,          // "\"\"", "N/A", "null", "No Data": a mark of a missing reading
+  Date,             // "2026-12-13", "2026-12-13T10:00:00", "13.12.2026"
   Thousands,        // "1,000.5", "1 000,5" with a no-break space
   DecimalComma,     // "1,5"
   Unit,             // "2.0V", "0.0s", "40%": a number with something after it
@@ -30,6 +40,17 @@ struct NumberLike {
 
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
+
+// The phrase at `position` of `text`, as written, when it is one that a process historian writes
+// for a reading it lacks: "No Data", "I/O Timeout", "Bad Input".
+std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position);
+
+// The number in a spreadsheet's quotes, as the program reads it: "\"1.5\"" or "\"1,450.00\"".
+std::optional<std::string> QuotedNumber(std::string_view word);
+
+// A sign, then a point, each if there, then a digit: the start of a number, whatever follows (a
+// decimal comma, say).
+bool StartsLikeANumber(std::string_view word);
 
 // The word at `position` of `text` when it is a unit written apart from its number, as in
 // "2.5 V": up to four letters, or a percent or degree sign, after a number and one blank on the

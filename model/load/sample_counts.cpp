@@ -10,18 +10,13 @@
 namespace {
 
 // Tells of a blank between thousands in the file; returns whether there was one.
-bool ReportBlankGrouped(const char* fileName, std::string_view text, LoadProblems& problems) {
-  const std::optional<BlankGrouped> grouped = FindBlankGroupedNumber(text);
-  if (grouped) {
-    problems.push_back(
-        BlankGroupedMessage(fileName, LineOf(text, grouped->start), grouped->written));
+bool ReportBlankGrouped(const char* fileName, std::string_view text, const FileLayout& layout,
+                        LoadProblems& problems) {
+  if (layout.blankGrouped) {
+    problems.push_back(BlankGroupedMessage(fileName, LineOf(text, layout.blankGrouped->start),
+                                           layout.blankGrouped->written));
   }
-  return grouped.has_value();
-}
-
-// Columns on one line are only numbers several to a line.
-bool OnSeveralLines(const LineLayout& columns) {
-  return columns.wordsPerLine >= 2 && columns.lines >= 2;
+  return layout.blankGrouped.has_value();
 }
 
 // Whether the first of every `perLine` times never goes back, as a column of times read row by
@@ -42,13 +37,30 @@ void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNum
   if (timeNumbers == 0) {
     return;
   }
-  const LineLayout layout = ColumnsOf(text);
-  if (layout.wordsPerLine >= 2 && layout.lines >= timeNumbers) {
-    problems.push_back(ColumnsMessage(fileName, FirstLineWords(text), layout.wordsPerLine,
+  const FileLayout layout = ReadFileLayout(text);
+  if (IsTable(layout) && layout.dataLines >= timeNumbers) {
+    problems.push_back(ColumnsMessage(fileName, LineOf(text, layout.numbersStart),
+                                      layout.firstDataLine, layout.numbersPerLine,
                                       BesideColumns::OneNumberALine));
     return;
   }
-  ReportBlankGrouped(fileName, text, problems);
+  ReportBlankGrouped(fileName, text, layout, problems);
+}
+
+bool ReportTimesFirst(const char* fileName, std::string_view text, const float* values,
+                      const float* times, int timeNumbers, LoadProblems& problems) {
+  if (timeNumbers < 2 || times[0] == times[timeNumbers - 1] ||
+      !std::equal(values, values + timeNumbers, times)) {
+    return false;
+  }
+  // The times, then one or more columns of values as long.
+  const int numbers = CountNumbers(text).count;
+  if (numbers < 2 * timeNumbers || numbers % timeNumbers != 0) {
+    return false;
+  }
+  problems.push_back(
+      TimesFirstMessage(fileName, timeNumbers, PlaceOfWord(text, timeNumbers - 1).line));
+  return true;
 }
 
 bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers, FileBuffer& buffer,
@@ -57,35 +69,37 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
     return false;
   }
   const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
-  const LineLayout layout = ColumnsOf(text);
+  const FileLayout layout = ReadFileLayout(text);
   const bool oneNumberALine =
       std::any_of(shortFiles.begin(), shortFiles.end(),
-                  [&layout](const ShortFile& file) { return file.numbers == layout.lines; });
-  if (layout.wordsPerLine >= 2 && oneNumberALine) {
-    problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(text), layout.wordsPerLine,
+                  [&layout](const ShortFile& file) { return file.numbers == layout.dataLines; });
+  if (IsTable(layout) && oneNumberALine) {
+    problems.push_back(ColumnsMessage(kTimeFile, LineOf(text, layout.numbersStart),
+                                      layout.firstDataLine, layout.numbersPerLine,
                                       BesideColumns::OneNumberALine));
     return true;
   }
-  if (ReportBlankGrouped(kTimeFile, text, problems)) {
+  if (ReportBlankGrouped(kTimeFile, text, layout, problems)) {
     return true;
   }
   for (const ShortFile& file : shortFiles) {
-    problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers));
+    problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers, file.cutOff));
   }
   return false;
 }
 
 bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int samples,
                               FileBuffer& buffer, LoadProblems& problems) {
-  const LineLayout layout = ColumnsOf(timeText);
-  if (!OnSeveralLines(layout) || !FirstColumnRises(times, samples, layout.wordsPerLine)) {
+  const FileLayout layout = ReadFileLayout(timeText);
+  if (!IsTable(layout) || !FirstColumnRises(times, samples, layout.numbersPerLine)) {
     return false;
   }
-  problems.push_back(ColumnsMessage(kTimeFile, FirstLineWords(timeText), layout.wordsPerLine,
+  problems.push_back(ColumnsMessage(kTimeFile, LineOf(timeText, layout.numbersStart),
+                                    layout.firstDataLine, layout.numbersPerLine,
                                     BesideColumns::Unknown));
   std::vector<const char*> alike;
   for (const SeriesFile& series : kSeriesFiles) {
-    if (OnSeveralLines(ColumnsOf(ReadDataFile(series.name, buffer).text))) {
+    if (IsTable(ReadFileLayout(ReadDataFile(series.name, buffer).text))) {
       alike.push_back(series.name);
     }
   }

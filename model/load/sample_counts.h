@@ -15,10 +15,19 @@
 void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNumbers,
                         LoadProblems& problems);
 
-// A value file with fewer numbers than the time file, and how many it holds.
+// A value file that holds the times first, as many as the time file, and only then its values,
+// as MATLAB's fprintf writes the matrix [t y] column by column: told, and true returned, when its
+// first `timeNumbers` numbers, read into `values`, are the times and one or more times as many
+// numbers follow.
+bool ReportTimesFirst(const char* fileName, std::string_view text, const float* values,
+                      const float* times, int timeNumbers, LoadProblems& problems);
+
+// A value file with fewer numbers than the time file, how many it holds, and whether it ends in
+// the middle of a line.
 struct ShortFile {
   const char* fileName;
   int numbers;
+  bool cutOff;
 };
 
 // Tells of the time file when columns or thousands separated by a blank give it more numbers than

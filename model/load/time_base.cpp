@@ -2,7 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
+#include "model/load/collapsed_times.h"
 #include "model/load/file_text.h"
 #include "model/load/load_messages.h"
 #include "model/load/sample_counts.h"
@@ -14,27 +16,30 @@ namespace {
 // single precision must hold.
 constexpr double kShortestSpan = 65535.0 / FLT_MAX;
 
-// Whether any time is less than the one before. In blocks of eight without an early exit, so that
-// the compiler compares them side by side: the pass costs a well-formed record next to nothing.
-bool AnyTimeGoesBack(const float* times, int count) {
+// A time written for three samples or more on average: more than a staircase's two, which draws
+// its steps upright on purpose.
+constexpr std::int64_t kSamplesPerTimeRepeated = 3;
+
+// Whether any time is not greater than the one before: one that goes back, or one that repeats
+// it (which the times as written then explain). One comparison a sample, in blocks of eight
+// without an early exit, so that the compiler compares them side by side: the pass costs a
+// well-formed record next to nothing.
+bool AnyTimeStops(const float* times, int count) {
   int i = 1;
-  int back = 0;
+  int stops = 0;
   for (; i + 8 <= count; i += 8) {
     for (int k = 0; k < 8; ++k) {
-      back |= times[i + k] < times[i + k - 1] ? 1 : 0;
+      stops |= times[i + k] <= times[i + k - 1] ? 1 : 0;
     }
   }
   for (; i < count; ++i) {
-    back |= times[i] < times[i - 1] ? 1 : 0;
+    stops |= times[i] <= times[i - 1] ? 1 : 0;
   }
-  return back != 0;
+  return stops != 0;
 }
 
 // The first sample whose time is less than the one before; 0 when there is none.
 int FirstTimeGoingBack(const ChartState& chart) {
-  if (!AnyTimeGoesBack(chart.timeValues, chart.sampleCount)) {
-    return 0;
-  }
   for (int i = 1; i < chart.sampleCount; ++i) {
     if (chart.timeValues[i] < chart.timeValues[i - 1]) {
       return i;
@@ -43,11 +48,18 @@ int FirstTimeGoingBack(const ChartState& chart) {
   return 0;
 }
 
-// Sample i is word i of the time file: every word before the reading stopped was a number.
+// A 16-bit counter of time past its last value, 65535, counting again from 0: the time before is
+// near the top of the range, and the time after it near its bottom.
+bool IsCounterWrap(float time, float before) {
+  constexpr float kCounterTop = 65535.0f;
+  constexpr float kNearTheEnd = 4096.0f;
+  return before <= kCounterTop && before > kCounterTop - kNearTheEnd && time >= 0 &&
+         time < kNearTheEnd;
+}
+
 TimePlace PlaceOf(const ChartState& chart, std::string_view text, int sample) {
-  const std::optional<std::size_t> at = FindWord(text, sample);
-  return {at ? LineOf(text, *at) : 0, at ? WordAt(text, *at) : "", sample + 1,
-          chart.timeValues[sample]};
+  const WordPlace place = PlaceOfWord(text, sample);
+  return {place.line, place.written, sample + 1, chart.timeValues[sample]};
 }
 
 }  // namespace
@@ -57,12 +69,14 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   if (last < 1) {
     return;
   }
-  const int back = FirstTimeGoingBack(chart);
+  const bool stops = AnyTimeStops(chart.timeValues, chart.sampleCount);
+  const int back = stops ? FirstTimeGoingBack(chart) : 0;
+  const bool repeats = stops && back == 0;
   const double span = static_cast<double>(chart.timeValues[last]) - chart.timeValues[0];
   const bool tooLong = !std::isfinite(static_cast<float>(span));
   const bool tooShort = span != 0 && std::fabs(span) < kShortestSpan;
   const bool allEqual = back == 0 && span == 0;
-  if (back == 0 && !tooLong && !tooShort && !allEqual) {
+  if (!stops && !tooLong && !tooShort) {
     return;
   }
   const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
@@ -73,11 +87,29 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   }
   const TimePlace first = PlaceOf(chart, text, 0);
   const TimePlace end = PlaceOf(chart, text, last);
+  const std::optional<CollapsedTimes> compared =
+      repeats ? CompareTimes(text, chart.timeValues, chart.sampleCount) : std::nullopt;
+  const std::optional<CollapsedTimes> collapsed =
+      compared && compared->sample > 0 ? compared : std::nullopt;
+  // Most samples on a time of another's: too few digits written, or a float32's times.
+  const bool repeated = compared && compared->writtenDistinct * kSamplesPerTimeRepeated <
+                                        static_cast<std::int64_t>(chart.sampleCount);
   if (back > 0) {
-    problems.push_back(
-        TimeGoesBackMessage(PlaceOf(chart, text, back), PlaceOf(chart, text, back - 1)));
+    const TimePlace time = PlaceOf(chart, text, back);
+    const TimePlace before = PlaceOf(chart, text, back - 1);
+    problems.push_back(TimeGoesBackMessage(time, before, IsCounterWrap(time.value, before.value)));
+  } else if (collapsed &&
+             (collapsed->fromStartKeepsThem || (!allEqual && !collapsed->onlyUnderflow))) {
+    const int sample = collapsed->sample;
+    problems.push_back(CollapsedTimesMessage(PlaceOf(chart, text, sample),
+                                             PlaceOf(chart, text, sample - 1), *collapsed, first));
   } else if (allEqual) {
-    problems.push_back(TimesEqualMessage(first, end));
+    problems.push_back(TimesEqualMessage(first, end, collapsed.has_value()));
+  } else if (repeated) {
+    const int sample = compared->firstRepeat;
+    problems.push_back(RepeatedTimesMessage(PlaceOf(chart, text, sample),
+                                            PlaceOf(chart, text, sample - 1), *compared,
+                                            chart.sampleCount));
   }
   if (tooLong || tooShort) {
     problems.push_back(TimeSpanMessage(first, end, tooLong));

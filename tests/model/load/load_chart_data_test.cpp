@@ -132,7 +132,7 @@ TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
 // blank without a leading zero no thousands: a well-formed record gets no report.
 TEST_F(LoadChartDataTest, ExtraNumbersInAnyMixAreNoProblem) {
   WriteAll("0\n1\n2\n3\n");
-  WriteFile("w_zad.txt", "0 1\n2 3\n4\n5 6 7\n");
+  WriteFile("w_zad.txt", "9 1\n2 3\n4\n5 6 7\n");
   WriteFile("sterow.txt", "0 1\n2 3\n");
   WriteFile("wyj_obj.txt", "1 250.5\n2 500\n3\n4\n5\n");
   EXPECT_TRUE(Load().problems.empty());
@@ -334,11 +334,22 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Liczba próbek na wykresie: 4.", kToDo}},
       {{{"czas.txt", "0;1\n0.5;1\n1;1\n1.5;1\n"}},
        {0},
-       {"Plik \"czas.txt\", wiersz 1: \"0;1\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
-        "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje tylko "
-        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+       {"Plik \"czas.txt\", wiersz 1: \"0;1\" - w każdym wierszu pliku są 2 liczby rozdzielone "
+        "średnikami, czyli kolumny: zostaw w tym pliku tylko kolumnę czasu, po jednej liczbie w "
+        "wierszu. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
+        "można odczytać jako liczby: 3, "
         "pierwsze z nich w wierszu 2.",
         kNone, kToDo}},
+      // The same with lone CR line ends.
+      {{{"czas.txt", "0 5\r0.5 5\r1 5\r1.5 5\r2 5\r"},
+        {"w_zad.txt", "0\n1\n1\n1\n1\n"},
+        {"sterow.txt", "0\n0\n0\n0\n0\n"},
+        {"wyj_obj.txt", "0\n0\n0\n0\n0\n"}},
+       {0, 5, 0.5f, 5, 1},
+       {"Plik \"czas.txt\", wiersz 1: \"0 5\" - w każdym wierszu tego pliku są 2 liczby, a w "
+        "pozostałych plikach jedna: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę czasu. "
+        "Wykres bierze te liczby po kolei jako kolejne próbki.",
+        "Liczba próbek na wykresie: 5.", kToDo}},
       {{{"czas.txt", "0 5\n0.5 5\n1 5\n1.5 5\n2 5\n"},
         {"w_zad.txt", "0\n1\n1\n1\n1\n"},
         {"sterow.txt", "0\n0\n0\n0\n0\n"},
@@ -482,17 +493,18 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         kNone, kToDo}},
       {{{"w_zad.txt", "0;1,5\n1;1,5\n2;1,5\n3;1,5\n"}},
        {0},
-       {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" nie jest liczbą: wiersz ma kilka kolumn, a plik "
-        "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje tylko "
-        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
+       {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" - plik zawiera kolumny rozdzielone średnikami, z "
+        "przecinkiem dziesiętnym (tak zapisuje CSV arkusz w polskich ustawieniach): zapisz z "
+        "arkusza samą kolumnę tego przebiegu jako tekst, z kropką dziesiętną. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
+        "3, "
         "pierwsze z nich w "
         "wierszu 2.",
         kNone, kToDo}},
       {{{"sterow.txt", "0.5,1.5\n"}},
        {0},
-       {"Plik \"sterow.txt\", wiersz 1: \"0.5,1.5\" nie jest liczbą: wiersz ma kilka kolumn, a "
-        "plik powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku). Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+       {"Plik \"sterow.txt\", wiersz 1: \"0.5,1.5\" - plik zawiera liczby rozdzielone przecinkami: "
+        "zamień przecinki na odstępy. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
       // UTF-16, little-endian with a byte-order mark and big-endian without.
       {{{"czas.txt",
@@ -531,11 +543,14 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       {{{"czas.txt", "\xEF\xBB\xBF \n"}},
        {0},
        {"Plik \"czas.txt\" nie zawiera żadnej liczby.", kNone, kToDo}},
-      // Values the chart cannot place, as written; the error of sample 2 is 3.4e38 - 0.5.
+      // Values the chart cannot place, as written; the largest single is what some instruments
+      // write for no value. The error of sample 2 is 3.4e38 - 0.5.
       {{{"w_zad.txt", "0\n3.4028235e38\n1\n-1E38\n"}},
        {0, 0.5f, 1, 1.5f},
-       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 leży poza zakresem wykresu (±1e37), "
-        "w tym miejscu krzywa biegnie po krawędzi ramki. Dalszych takich wartości: 1.",
+       {"Plik \"w_zad.txt\", wiersz 2: wartość 3.4028235e38 to chyba znacznik przeciążenia lub "
+        "braku odczytu przyrządu, nie pomiar; leży poza zakresem wykresu (±1e37), w tym miejscu "
+        "krzywa biegnie po krawędzi ramki. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich "
+        "czterech plików. Dalszych takich wartości: 1.",
         "Próbka 2 (czas 0.5): uchyb (wartość zadana - odpowiedź) wynosi 3.4028235e+38 i leży "
         "poza zakresem wykresu (±1e37), w tym miejscu krzywa uchybu biegnie po krawędzi ramki. "
         "Dalszych takich próbek: 1.",
@@ -569,6 +584,31 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
     for (const BrokenFile& file : c.files) {
       std::filesystem::remove(file.name);
     }
+  }
+}
+
+// The times are compared eight at a time: a step back is found at every place, in the blocks and
+// after them, and told with its line.
+TEST_F(LoadChartDataTest, FindsAStepBackInTimeAtEveryPlace) {
+  constexpr int kSamples = 19;
+  std::string ones;
+  for (int i = 0; i < kSamples; ++i) {
+    ones += "1\n";
+  }
+  WriteAll(ones);
+  for (int back = 1; back < kSamples; ++back) {
+    SCOPED_TRACE(back);
+    std::string times;
+    for (int i = 0; i < kSamples; ++i) {
+      times += std::to_string(i == back ? i - 2 : i) + "\n";
+    }
+    WriteFile("czas.txt", times);
+    const std::vector<std::string> report = ReportLines();
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_EQ(report[0].substr(0, report[0].find(", a powinien")),
+              "Plik \"czas.txt\", wiersz " + std::to_string(back + 1) + ": czas \"" +
+                  std::to_string(back - 2) + "\" jest mniejszy niż poprzedni, \"" +
+                  std::to_string(back - 1) + "\" (wiersz " + std::to_string(back) + ")");
   }
 }
 
