@@ -40,7 +40,7 @@ HWND FindProgramWindow() {
 // gave `samples` samples without a problem.
 std::vector<std::string> ExpectedChart(int samples, std::string& problem) {
   ChartState chart;
-  const LoadReport report = LoadChartData(chart);
+  const LoadReport report = LoadChartData(chart, kLargeAddressSpace);
   if (!report.problems.empty() || chart.sampleCount != samples) {
     problem = "this folder's record did not load here: " + std::to_string(chart.sampleCount) +
               " samples, " + std::to_string(report.problems.size()) + " problems";
