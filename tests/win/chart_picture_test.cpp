@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "model/series_visibility.h"
 #include "model/zoom.h"
 #include "tests/model/fake_visibility_host.h"
+#include "tests/win/bitmap_pixels.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/test_window.h"
 #include "win/gdi_surface.h"
@@ -26,34 +26,6 @@ HMETAFILE RecordWithoutExtent(ChartState& chart) {
   GdiSurface surface(recorder);
   DrawChart(chart, surface);
   return CloseMetaFile(recorder);
-}
-
-// The pixels of what `draw` draws into a white memory bitmap of the given size, row by row.
-template <typename Draw>
-std::vector<std::uint32_t> DrawIntoBitmap(int width, int height, Draw draw) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, bitmap);
-  HGDIOBJ previousFont = GetCurrentObject(dc, OBJ_FONT);
-  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  std::memset(bits, 0xFF, count * sizeof(std::uint32_t));
-  draw(dc);
-  GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> result(pixels, pixels + count);
-  SelectObject(dc, previousFont);
-  SelectObject(dc, previous);
-  DeleteDC(dc);
-  DeleteObject(bitmap);
-  return result;
 }
 
 std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int height) {

@@ -11,6 +11,7 @@
 
 #include "model/load/load_chart_data.h"
 #include "model/program_identifiers.h"
+#include "tests/win/bitmap_pixels.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/process_usage.h"
 #include "tests/win/test_window.h"
@@ -80,31 +81,6 @@ std::vector<DataFile> LargeRecord() {
           {"wyj_obj.txt", output}};
 }
 
-// The client area's pixels as the window shows them.
-std::vector<std::uint32_t> WindowPixels(HWND window, int width, int height) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC memory = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = SelectObject(memory, bitmap);
-  HDC windowDc = GetDC(window);
-  BitBlt(memory, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
-  ReleaseDC(window, windowDc);
-  GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> result(pixels, pixels + static_cast<std::size_t>(width) * height);
-  SelectObject(memory, previous);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
-  return result;
-}
-
 // The large record's window over an address space of 4 MiB holes, a quarter of what was free:
 // the arrays fit, a picture of two or more curves does not.
 constexpr std::size_t kHole = 4 * kMiB;
@@ -130,7 +106,7 @@ TEST_F(PictureTooLargeTest, WindowShowsTheChartAndTheCopySaysThePictureIsTooLarg
   ASSERT_EQ(Chart().sampleCount, 200000);
   ShowAllCurves();
   EXPECT_EQ(Chart().lastPicture, nullptr) << "the picture was recorded after all";
-  const std::vector<std::uint32_t> shown = WindowPixels(window, 675, 440);
+  const std::vector<std::uint32_t> shown = WindowPixels(window);
 
   const DWORD clipboard = GetClipboardSequenceNumber();
   SendMessageA(window, WM_COMMAND, CMD_COPY_TO_CLIPBOARD, 0);
@@ -143,7 +119,7 @@ TEST_F(PictureTooLargeTest, WindowShowsTheChartAndTheCopySaysThePictureIsTooLarg
   squeeze.GiveBack();
   Paint();
   ASSERT_NE(Chart().lastPicture, nullptr);
-  EXPECT_TRUE(WindowPixels(window, 675, 440) == shown)
+  EXPECT_TRUE(WindowPixels(window) == shown)
       << "the chart drawn without a picture differs from its picture";
 }
 
