@@ -1,22 +1,28 @@
 // The address space the built program takes over a large record: the program started in the
-// record's folder, its client area set to 1200 x 800, all four curves switched on, a zoom and a
-// copy, each with its repaint, then closed. Meanwhile another thread walks the program's address
-// space (VirtualQueryEx) every few milliseconds, so that the pictures that live only during a
-// paint are seen too. One "name value" line per measurement; "failed STEP" where a step failed,
-// "message_box 1" where the program showed a warning (a record it refused or read in part).
+// record's folder, its client area set to 1200 x 800, all four curves switched on and the
+// window's curve pixels counted, a copy of that view (its picture's size, or the program's box
+// that it is too large), a zoom and a copy, each with its repaint, then closed. Meanwhile another
+// thread walks the program's address space (VirtualQueryEx) every few milliseconds, so that the
+// pictures that live only during a paint are seen too. One "name value" line per measurement;
+// "failed STEP" where a step failed, "message_box 1" where the program showed a warning (a record
+// it refused or read in part).
 //
 // Usage: lumvo1_address_space PROGRAM RECORD_FOLDER
 // Every wait is bounded (generous: under an emulated processor a large record takes minutes);
 // bench/measure-32bit.sh runs this under timeout besides.
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "bench/wine/measurement_lines.h"
 #include "model/program_identifiers.h"
+#include "tests/win/bitmap_pixels.h"
+#include "tests/win/metafile_records.h"
 #include "tests/win/process_usage.h"
 #include "tests/win/program_process.h"
 
@@ -103,8 +109,34 @@ bool AnswerMessageBox(DWORD processId) {
   return true;
 }
 
+// How many pixels of the window's client area have one of the four curves' colours: the chart
+// seen drawn, whether from its picture or straight onto the window.
+unsigned long long CurvePixels(HWND window) {
+  constexpr std::uint32_t kCurveColours[] = {0xFF0000, 0x0000FF, 0x00FF00, 0xFF00FF};
+  unsigned long long curve = 0;
+  for (const std::uint32_t pixel : WindowPixels(window)) {
+    curve += std::find(std::begin(kCurveColours), std::end(kCurveColours), pixel & 0xFFFFFF) !=
+             std::end(kCurveColours);
+  }
+  return curve;
+}
+
+// The copy of the whole record with all four curves: the size of the picture the clipboard got,
+// or that the program said in a box that the picture is too large. False if neither happened.
+bool CopyFourCurves(HWND window, DWORD processId) {
+  if (RequestCopy(window)) {
+    ReportCount("four_curve_picture_bytes", ClipboardPictureBytes());
+    return true;
+  }
+  if (AnswerMessageBox(processId)) {
+    ReportCount("four_curve_copy_box", 1);
+    return Repaint(window);
+  }
+  return false;
+}
+
 // The operations, each with its repaint; the name of the first that failed, or nullptr.
-const char* Drive(HWND window) {
+const char* Drive(HWND window, DWORD processId) {
   SetClientSize(window, 1200, 800);
   if (!Repaint(window)) {
     return "resize";
@@ -112,6 +144,10 @@ const char* Drive(HWND window) {
   if (!SendCommand(window, CMD_TOGGLE_ERROR) || !SendCommand(window, CMD_TOGGLE_CONTROL) ||
       !Repaint(window)) {
     return "curves";
+  }
+  ReportCount("four_curve_pixels", CurvePixels(window));
+  if (!CopyFourCurves(window, processId)) {
+    return "four-curve copy";
   }
   if (!SendDrag(window, 300, 200, 900, 600) || !Repaint(window)) {
     return "zoom";
@@ -142,7 +178,7 @@ int main(int argc, char** argv) {
     ReportCount("message_box", 1);
   }
   if (failed == nullptr) {
-    failed = Drive(window);
+    failed = Drive(window, program.Id());
   }
   const ProcessUsage usage = ReadProcessUsage(program.Handle());
   const AddressSpace peak = watch.Stop();

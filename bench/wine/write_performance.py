@@ -15,8 +15,10 @@ FILES = ["czas.txt", "w_zad.txt", "sterow.txt", "wyj_obj.txt"]
 BYTES_PER_SAMPLE = 5 * 4 + 4 * 8
 # The 32-bit program is linked large-address-aware: 4 GiB of user address space on 64-bit Windows.
 ADDRESS_SPACE = 4 << 30
-# What the loader allows: arrays and three four-curve pictures within 3.5 GiB (load_chart_data.cpp).
-LARGEST_RECORD = 21_849_397
+# What the loader allows (load_chart_data.cpp): per sample, the arrays and 228 bytes for recording
+# a four-curve picture, the time file's bytes, and 512 MiB kept for everything else.
+PICTURE_ROOM_PER_SAMPLE = 228
+ROOM_KEPT = 512 << 20
 # A metafile LineTo record: size (4 bytes), function (2), y and x (2 each).
 LINE_RECORD = 10
 
@@ -273,33 +275,34 @@ def main():
           f"{get(v, 'picture_bytes', 1, 1e-6)} | {outcome(v)} |")
     w("")
     goals(w, wine.get(1_000_000, {}), phases.get(1_000_000, {}))
-    w("## 32-bit address-space budget, estimated from the 64-bit figures")
+    w("## 32-bit address-space budget")
     w("")
     w(f"The 32-bit program is linked large-address-aware, so on 64-bit Windows it has "
       f"{ADDRESS_SPACE >> 30} GiB of user address space (3 GiB on a 32-bit system booted with "
-      "that option, 2 GiB on a plain one), of which its code, the system DLLs, the stacks and "
-      "the heaps' own overhead take some. "
+      "that option, 2 GiB on a plain one); it asks the system how much at start. "
       f"The chart holds five float and four point arrays, {BYTES_PER_SAMPLE} bytes per sample "
       "(the same in both builds: floats and pairs of ints). The loader reads one file at a time, "
-      "so during the load the largest file's bytes come on top. A recorded picture takes "
-      f"{LINE_RECORD} bytes per sample and visible curve (one LineTo record; the measured first-view "
-      "pictures above agree: 20 bytes per sample for two curves), 40 bytes per sample with all "
-      "four curves. During a paint the previous picture lives until the new one is closed, and a "
-      "metafile that grows by reallocation briefly needs its old and its new block; a copy adds "
-      "a duplicate of the picture. Worst case on the screen: arrays + three four-curve pictures, "
-      f"{BYTES_PER_SAMPLE + 3 * 4 * LINE_RECORD} bytes per sample. The loader takes records of up "
-      f"to {LARGEST_RECORD:,} samples: their worst case fits the 3.5 GiB left when half a GiB is "
-      "kept for code, DLLs, stacks, heaps and the gaps between them. A larger record gets the "
-      "message that it does not fit the program's memory, and so does one whose arrays cannot be "
-      "had on a system with less address space.")
+      "so during the load the largest file's bytes come on top. A recorded picture holds "
+      f"{LINE_RECORD} bytes per sample and visible curve (one LineTo record; the measured "
+      "first-view pictures above agree: 20 bytes per sample for two curves), 40 bytes per sample "
+      "with all four curves, but recording it needs far more: the metafile grows in one block by "
+      "half its size at a time and is copied as it grows, and a block of hundreds of MiB finds a "
+      "free range only where the arrays and libraries left one. Measured under 32-bit Wine (next "
+      f"section), {PICTURE_ROOM_PER_SAMPLE} bytes per sample for it, with "
+      f"{ROOM_KEPT >> 20} MiB kept for code, libraries, stacks and heaps, put the loader's limit "
+      "where a four-curve picture is still recorded, with 2 GiB and with 4 GiB. A larger record "
+      "gets the message that it does not fit the program's memory, with the number that fits. "
+      "Where a view's picture does not fit all the same (another program's libraries, a copy "
+      "that needs the picture twice more), the window shows the chart drawn straight onto it and "
+      "the copy says that the picture is too large for the clipboard.")
     w("")
-    w(f"| samples | arrays (MB) | largest file (MB) | load peak (MB) | one picture, 2 / 4 curves (MB) | arrays + 3 four-curve pictures (MB) | share of {ADDRESS_SPACE >> 30} GiB |")
+    w(f"| samples | arrays (MB) | largest file (MB) | load peak (MB) | one picture, 2 / 4 curves (MB) | arrays + recording a four-curve picture (MB) | share of {ADDRESS_SPACE >> 30} GiB |")
     w("|---:|---:|---:|---:|---:|---:|---:|")
     for n in sizes:
         arrays = BYTES_PER_SAMPLE * n
         largest = max(record_bytes[n])
         two, four = 2 * LINE_RECORD * n, 4 * LINE_RECORD * n
-        worst = arrays + 3 * four
+        worst = arrays + PICTURE_ROOM_PER_SAMPLE * n
         w(f"| {n:,} | {arrays / 1e6:.0f} | {largest / 1e6:.0f} | {(arrays + largest) / 1e6:.0f} | "
           f"{two / 1e6:.0f} / {four / 1e6:.0f} | {worst / 1e6:.0f} | {worst / ADDRESS_SPACE:.0%} |")
     w("")
