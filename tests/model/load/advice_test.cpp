@@ -22,15 +22,31 @@ struct Advice {
   std::string next;  // a part of the box's text afterwards; empty: no problem at all
 };
 
+// A record of four samples, every file different, so that no file passes for another: its first
+// `samples`, a number a line, without sample `dropped` (from 0), as an advice to keep one record
+// or to delete a sample from all four files leaves it.
+Files GoodRecord(int samples = 4, int dropped = -1) {
+  const struct {
+    const char* name;
+    const char* samples[4];
+  } kFiles[] = {{"czas.txt", {"0", "0.5", "1", "1.5"}},
+                {"w_zad.txt", {"0", "1", "1", "1"}},
+                {"sterow.txt", {"0", "2", "1.5", "1.2"}},
+                {"wyj_obj.txt", {"0", "0.4", "0.8", "0.9"}}};
+  Files files;
+  for (const auto& file : kFiles) {
+    std::string text;
+    for (int i = 0; i < samples; ++i) {
+      text += i == dropped ? "" : std::string(file.samples[i]) + "\n";
+    }
+    files.emplace_back(file.name, text);
+  }
+  return files;
+}
+
 class AdviceTest : public RecordFilesTest {
  protected:
-  // A record of four samples, every file different, so that no file passes for another.
-  void WriteGoodRecord() {
-    WriteFile("czas.txt", "0\n0.5\n1\n1.5\n");
-    WriteFile("w_zad.txt", "0\n1\n1\n1\n");
-    WriteFile("sterow.txt", "0\n2\n1.5\n1.2\n");
-    WriteFile("wyj_obj.txt", "0\n0.4\n0.8\n0.9\n");
-  }
+  void WriteGoodRecord() { ReportOf(GoodRecord()); }
 
   // The box's problems, a line each; each of them short enough to read.
   std::string ReportOf(const Files& files) {
@@ -159,10 +175,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
         {"wyj_obj.txt", "y\n0\n0.4\ny\n0\n0.4\n"}},
        "Od wiersza 4 stoi drugi, doklejony zapis: zostaw jeden, tak samo we wszystkich czterech "
        "plikach.",
-       {{"czas.txt", "0\n0.5\n"},
-        {"w_zad.txt", "0\n1\n"},
-        {"sterow.txt", "0\n2\n"},
-        {"wyj_obj.txt", "0\n0.4\n"}},
+       GoodRecord(2),
        ""},
       {{{"czas.txt", "0\n0.5\nczas [s]\n0\n0.5\n"},
         {"w_zad.txt", "0\n1\nw [V]\n0\n1\n"},
@@ -171,10 +184,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "\"czas\" nie jest liczbą: to nagłówek w środku pliku, od którego zaczyna się drugi zapis "
        "doklejony do pierwszego. Zostaw w pliku jeden zapis, tak samo we wszystkich czterech "
        "plikach.",
-       {{"czas.txt", "0\n0.5\n"},
-        {"w_zad.txt", "0\n1\n"},
-        {"sterow.txt", "0\n2\n"},
-        {"wyj_obj.txt", "0\n0.4\n"}},
+       GoodRecord(2),
        ""},
       // Numbers written another way.
       {{{"sterow.txt", "0\n0x2\n1.5\n1.2\n"}},
@@ -234,19 +244,13 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "\"9.1e\" to liczba urwana po literze E, jak przy zaniku zasilania: jej wartości nie da się "
        "odtworzyć (bez litery E byłaby to inna liczba). Wpisz tu liczbę albo usuń tę próbkę ze "
        "wszystkich czterech plików.",
-       {{"czas.txt", "0\n0.5\n1\n"},
-        {"w_zad.txt", "0\n1\n1\n"},
-        {"sterow.txt", "0\n2\n1.5\n"},
-        {"wyj_obj.txt", "0\n0.4\n0.8\n"}},
+       GoodRecord(3),
        ""},
       {{{"sterow.txt", "0\n9.9E37\n1.5\n1.2\n"}},
        "wartość 9.9E37 to chyba znacznik przeciążenia lub braku odczytu przyrządu, nie pomiar; "
        "leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po krawędzi ramki. "
        "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.",
-       {{"czas.txt", "0\n1\n1.5\n"},
-        {"w_zad.txt", "0\n1\n1\n"},
-        {"sterow.txt", "0\n1.5\n1.2\n"},
-        {"wyj_obj.txt", "0\n0.8\n0.9\n"}},
+       GoodRecord(4, 1),
        ""},
       // The record as the program holds it: times it cannot keep apart, times before the values.
       {{{"czas.txt", "1765616400\n1765616401\n1765616402\n1765616403\n"}},
@@ -260,10 +264,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
       {{{"wyj_obj.txt", "0\n0.4\nI/O Timeout\n0.9\n"}},
        "\"I/O Timeout\" to znak braku odczytu, a nie liczba. Wpisz tu liczbę albo usuń tę próbkę "
        "ze wszystkich czterech plików.",
-       {{"czas.txt", "0\n0.5\n1.5\n"},
-        {"w_zad.txt", "0\n1\n1\n"},
-        {"sterow.txt", "0\n2\n1.2\n"},
-        {"wyj_obj.txt", "0\n0.4\n0.9\n"}},
+       GoodRecord(4, 2),
        ""},
       {{{"w_zad.txt", "0\n0.5\n1\n1.5\n0\n1\n1\n1\n"}},
        "Plik \"w_zad.txt\" zaczyna się od czasów z pliku \"czas.txt\" (4 liczby), a dopiero po "
