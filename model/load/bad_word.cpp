@@ -1,7 +1,6 @@
 #include "model/load/bad_word.h"
 
 #include <algorithm>
-#include <array>
 
 #include "model/load/characters.h"
 #include "model/load/decimal_float.h"
@@ -33,15 +32,6 @@ bool HasColumns(std::string_view word) {
   return false;
 }
 
-const InvisibleCharacter* InvisibleAt(std::string_view word, std::size_t i) {
-  for (const InvisibleCharacter& c : kInvisibleCharacters) {
-    if (word.substr(i).starts_with(c.bytes)) {
-      return &c;
-    }
-  }
-  return nullptr;
-}
-
 // A number once its invisible characters are taken out: the first of them, and where. Leaves
 // `bad` as it is when the word is not such a number.
 bool DescribeInvisible(std::string_view word, BadWord& bad) {
@@ -49,7 +39,7 @@ bool DescribeInvisible(std::string_view word, BadWord& bad) {
   const InvisibleCharacter* first = nullptr;
   std::size_t firstAt = 0;
   for (std::size_t i = 0; i < word.size();) {
-    const InvisibleCharacter* invisible = InvisibleAt(word, i);
+    const InvisibleCharacter* invisible = InvisibleCharacterAt(word, i);
     if (invisible == nullptr) {
       visible += word[i++];
       continue;

@@ -56,6 +56,16 @@ inline constexpr std::array<InvisibleCharacter, 11> kInvisibleCharacters = {{
     {"\xAD", 0x00AD},
 }};
 
+// The invisible character that starts at text[i], if one does.
+inline const InvisibleCharacter* InvisibleCharacterAt(std::string_view text, std::size_t i) {
+  for (const InvisibleCharacter& c : kInvisibleCharacters) {
+    if (text.substr(i).starts_with(c.bytes)) {
+      return &c;
+    }
+  }
+  return nullptr;
+}
+
 // What stands where a minus should be: the minus sign, the en and the em dash, in UTF-8 and, for
 // the dashes, in Windows-1250.
 inline constexpr std::array<std::string_view, 5> kDashes = {"\xE2\x88\x92", "\xE2\x80\x93",

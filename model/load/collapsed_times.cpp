@@ -4,7 +4,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <vector>
 
 #include "model/load/file_text.h"
 
@@ -20,45 +19,56 @@ double WrittenValue(std::string_view word) {
   return value;
 }
 
-std::vector<double> WrittenTimes(std::string_view text, int count) {
-  std::vector<double> written;
-  written.reserve(static_cast<std::size_t>(count));
-  for (std::size_t at = SkipSpace(text, 0);
-       at < text.size() && written.size() < written.capacity();) {
+// The time file's words one after another, as written, each taken for a number.
+struct WrittenTimes {
+  std::string_view text;
+  std::size_t at = SkipSpace(text, 0);
+
+  // The next time; nothing when the text has no more words.
+  std::optional<double> Next() {
+    if (at >= text.size()) {
+      return std::nullopt;
+    }
     const std::string_view word = WordAt(text, at);
-    written.push_back(WrittenValue(word));
     at = SkipSpace(text, at + word.size());
+    return WrittenValue(word);
   }
-  return written;
-}
+};
 
 }  // namespace
 
+// One pass over the words beside the stored times, without a copy of them: a record that
+// fills the address space leaves no room for one.
 std::optional<CollapsedTimes> CompareTimes(std::string_view text, const float* times, int count) {
-  const std::vector<double> written = WrittenTimes(text, count);
-  if (written.size() != static_cast<std::size_t>(count)) {
+  WrittenTimes words{text};
+  const std::optional<double> start = words.Next();
+  if (!start) {
     return std::nullopt;  // the file changed since it was read
   }
   CollapsedTimes found;
   found.writtenDistinct = found.storedDistinct = 1;
   int fromStartDistinct = 1;
+  double previous = *start;
   for (int i = 1; i < count; ++i) {
-    const bool writtenChanges = written[i] != written[i - 1];
+    const std::optional<double> written = words.Next();
+    if (!written) {
+      return std::nullopt;
+    }
+    const bool writtenChanges = *written != previous;
     const bool storedChanges = times[i] != times[i - 1];
     found.firstRepeat = found.firstRepeat == 0 && !writtenChanges ? i : found.firstRepeat;
     found.writtenDistinct += writtenChanges ? 1 : 0;
     found.storedDistinct += storedChanges ? 1 : 0;
-    fromStartDistinct += static_cast<float>(written[i] - written[0]) !=
-                                 static_cast<float>(written[i - 1] - written[0])
-                             ? 1
-                             : 0;
+    fromStartDistinct +=
+        static_cast<float>(*written - *start) != static_cast<float>(previous - *start) ? 1 : 0;
     if (writtenChanges && !storedChanges) {
-      const bool underflow = std::fabs(written[i]) < FLT_MIN && std::fabs(written[i - 1]) < FLT_MIN;
+      const bool underflow = std::fabs(*written) < FLT_MIN && std::fabs(previous) < FLT_MIN;
       if (found.sample == 0 || (found.onlyUnderflow && !underflow)) {
         found.sample = i;
       }
       found.onlyUnderflow = found.onlyUnderflow && underflow;
     }
+    previous = *written;
   }
   found.fromStartKeepsThem = fromStartDistinct == found.writtenDistinct;
   return found;

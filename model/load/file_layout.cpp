@@ -52,14 +52,8 @@ std::size_t OpeningLength(std::string_view line) {
 
 // Past the characters that cannot be seen at the start of a field.
 std::string_view AfterInvisible(std::string_view field) {
-  for (bool found = true; found;) {
-    found = false;
-    for (const InvisibleCharacter& c : kInvisibleCharacters) {
-      if (field.starts_with(c.bytes)) {
-        field.remove_prefix(c.bytes.size());
-        found = true;
-      }
-    }
+  while (const InvisibleCharacter* invisible = InvisibleCharacterAt(field, 0)) {
+    field.remove_prefix(invisible->bytes.size());
   }
   return field;
 }
@@ -168,7 +162,7 @@ bool IsSecondHeader(std::string_view line, std::string_view firstHeaderLine) {
   int words = 0;
   for (std::size_t at = 0; at < trimmed.size(); at = SkipSpace(trimmed, at)) {
     const std::string_view word = WordAt(trimmed, at);
-    if (StartsLikeANumber(word) || ReadNumberLike(word)) {
+    if (IsNumberField(word)) {
       return false;
     }
     ++words;

@@ -57,11 +57,6 @@ struct FileLayout {
 
 FileLayout ReadFileLayout(std::string_view text);
 
-// A file of one line with several numbers.
-inline bool IsRow(const FileLayout& layout) {
-  return layout.dataLines == 1 && layout.numbersPerLine > 1;
-}
-
 // Several numbers on each of several lines: columns.
 inline bool IsTable(const FileLayout& layout) {
   return layout.dataLines > 1 && layout.numbersPerLine > 1;

@@ -204,11 +204,8 @@ std::string SecondExportToo(const FileLayout& layout) {
 // The header of columns: deleting it leaves columns, so the advice is what to save instead.
 std::string ColumnsBelowHeader(const char* fileName, const FileLayout& layout) {
   const auto perLine = static_cast<std::uint64_t>(layout.numbersPerLine);
-  return (layout.headerLines == 1
-              ? "wiersz 1 to nagłówek kolumn"
-              : "wiersze 1-" + std::to_string(layout.headerLines) + " to nagłówek kolumn") +
-         std::string(", a w każdym wierszu pod nim ") + NumbersCount(perLine) +
-         ": zapisz w tym pliku samą kolumnę " + ColumnFor(fileName) +
+  return HeaderLinesText(layout.headerLines) + " to nagłówek kolumn, a w każdym wierszu pod nim " +
+         NumbersCount(perLine) + ": zapisz w tym pliku samą kolumnę " + ColumnFor(fileName) +
          ", bez nagłówka, po jednej liczbie w wierszu" +
          (layout.decimalMark == DecimalMark::Comma ? ", z kropką dziesiętną." : ".");
 }

@@ -410,23 +410,6 @@ std::optional<std::size_t> WordBeforeBlank(std::string_view text, std::size_t po
   return start;
 }
 
-}  // namespace
-
-std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position) {
-  // The states that process historians and SCADA systems write for a reading they lack.
-  constexpr std::string_view kPhrases[] = {
-      "no data",  "i/o timeout", "bad input",   "comm fail",  "not connect", "calc failed",
-      "scan off", "out of serv", "under range", "over range", "no sample",   "bad quality"};
-  const std::string_view rest = text.substr(position, 16);
-  const std::string lower = Lowercase(rest);
-  for (std::string_view phrase : kPhrases) {
-    if (std::string_view(lower).starts_with(phrase)) {
-      return rest.substr(0, phrase.size());
-    }
-  }
-  return std::nullopt;
-}
-
 // A number in a spreadsheet's quotes, or one written another way there ("1,450.00"): the number
 // as the program reads it.
 std::optional<std::string> QuotedNumber(std::string_view word) {
@@ -446,6 +429,23 @@ std::optional<std::string> QuotedNumber(std::string_view word) {
     return std::nullopt;
   }
   return std::move(written->number);
+}
+
+}  // namespace
+
+std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position) {
+  // The states that process historians and SCADA systems write for a reading they lack.
+  constexpr std::string_view kPhrases[] = {
+      "no data",  "i/o timeout", "bad input",   "comm fail",  "not connect", "calc failed",
+      "scan off", "out of serv", "under range", "over range", "no sample",   "bad quality"};
+  const std::string_view rest = text.substr(position, 16);
+  const std::string lower = Lowercase(rest);
+  for (std::string_view phrase : kPhrases) {
+    if (std::string_view(lower).starts_with(phrase)) {
+      return rest.substr(0, phrase.size());
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<NumberLike> ReadNumberLike(std::string_view word) {

@@ -45,9 +45,6 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word);
 // for a reading it lacks: "No Data", "I/O Timeout", "Bad Input".
 std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position);
 
-// The number in a spreadsheet's quotes, as the program reads it: "\"1.5\"" or "\"1,450.00\"".
-std::optional<std::string> QuotedNumber(std::string_view word);
-
 // A sign, then a point, each if there, then a digit: the start of a number, whatever follows (a
 // decimal comma, say).
 bool StartsLikeANumber(std::string_view word);

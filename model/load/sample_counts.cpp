@@ -19,6 +19,13 @@ bool ReportBlankGrouped(const char* fileName, std::string_view text, const FileL
   return layout.blankGrouped.has_value();
 }
 
+// The file's columns, named from its layout.
+std::string ColumnsOfLayout(const char* fileName, std::string_view text, const FileLayout& layout,
+                            BesideColumns beside) {
+  return ColumnsMessage(fileName, LineOf(text, layout.numbersStart), layout.firstDataLine,
+                        layout.numbersPerLine, beside);
+}
+
 // Whether the first of every `perLine` times never goes back, as a column of times read row by
 // row does where the whole goes back and forth.
 bool FirstColumnRises(const float* times, int samples, int perLine) {
@@ -39,9 +46,7 @@ void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNum
   }
   const FileLayout layout = ReadFileLayout(text);
   if (IsTable(layout) && layout.dataLines >= timeNumbers) {
-    problems.push_back(ColumnsMessage(fileName, LineOf(text, layout.numbersStart),
-                                      layout.firstDataLine, layout.numbersPerLine,
-                                      BesideColumns::OneNumberALine));
+    problems.push_back(ColumnsOfLayout(fileName, text, layout, BesideColumns::OneNumberALine));
     return;
   }
   ReportBlankGrouped(fileName, text, layout, problems);
@@ -74,9 +79,7 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
       std::any_of(shortFiles.begin(), shortFiles.end(),
                   [&layout](const ShortFile& file) { return file.numbers == layout.dataLines; });
   if (IsTable(layout) && oneNumberALine) {
-    problems.push_back(ColumnsMessage(kTimeFile, LineOf(text, layout.numbersStart),
-                                      layout.firstDataLine, layout.numbersPerLine,
-                                      BesideColumns::OneNumberALine));
+    problems.push_back(ColumnsOfLayout(kTimeFile, text, layout, BesideColumns::OneNumberALine));
     return true;
   }
   if (ReportBlankGrouped(kTimeFile, text, layout, problems)) {
@@ -94,9 +97,7 @@ bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int
   if (!IsTable(layout) || !FirstColumnRises(times, samples, layout.numbersPerLine)) {
     return false;
   }
-  problems.push_back(ColumnsMessage(kTimeFile, LineOf(timeText, layout.numbersStart),
-                                    layout.firstDataLine, layout.numbersPerLine,
-                                    BesideColumns::Unknown));
+  problems.push_back(ColumnsOfLayout(kTimeFile, timeText, layout, BesideColumns::Unknown));
   std::vector<const char*> alike;
   for (const SeriesFile& series : kSeriesFiles) {
     if (IsTable(ReadFileLayout(ReadDataFile(series.name, buffer).text))) {

@@ -89,8 +89,7 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   const TimePlace end = PlaceOf(chart, text, last);
   const std::optional<CollapsedTimes> compared =
       repeats ? CompareTimes(text, chart.timeValues, chart.sampleCount) : std::nullopt;
-  const std::optional<CollapsedTimes> collapsed =
-      compared && compared->sample > 0 ? compared : std::nullopt;
+  const bool collapsed = compared && compared->sample > 0;
   // Most samples on a time of another's: too few digits written, or a float32's times.
   const bool repeated = compared && compared->writtenDistinct * kSamplesPerTimeRepeated <
                                         static_cast<std::int64_t>(chart.sampleCount);
@@ -99,12 +98,12 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
     const TimePlace before = PlaceOf(chart, text, back - 1);
     problems.push_back(TimeGoesBackMessage(time, before, IsCounterWrap(time.value, before.value)));
   } else if (collapsed &&
-             (collapsed->fromStartKeepsThem || (!allEqual && !collapsed->onlyUnderflow))) {
-    const int sample = collapsed->sample;
+             (compared->fromStartKeepsThem || (!allEqual && !compared->onlyUnderflow))) {
+    const int sample = compared->sample;
     problems.push_back(CollapsedTimesMessage(PlaceOf(chart, text, sample),
-                                             PlaceOf(chart, text, sample - 1), *collapsed, first));
+                                             PlaceOf(chart, text, sample - 1), *compared, first));
   } else if (allEqual) {
-    problems.push_back(TimesEqualMessage(first, end, collapsed.has_value()));
+    problems.push_back(TimesEqualMessage(first, end, collapsed));
   } else if (repeated) {
     const int sample = compared->firstRepeat;
     problems.push_back(RepeatedTimesMessage(PlaceOf(chart, text, sample),
