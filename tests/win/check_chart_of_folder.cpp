@@ -71,9 +71,7 @@ int main(int argc, char** argv) {
   if (window == nullptr) {
     return Fail("the program's window did not appear");
   }
-  SetClientSize(window, kClientWidth, kClientHeight);
-  if (!WaitFor([&] { return GetUpdateRect(window, nullptr, FALSE) == 0; }) ||
-      !RequestCopy(window)) {
+  if (!ResizeAndCopy(window, kClientWidth, kClientHeight)) {
     return Fail("the program did not paint and copy");
   }
   const ClipboardPicture copied = ReadClipboardPicture();

@@ -130,6 +130,11 @@ bool RequestCopy(HWND window) {
   });
 }
 
+bool ResizeAndCopy(HWND window, int width, int height) {
+  SetClientSize(window, width, height);
+  return WaitFor([&] { return GetUpdateRect(window, nullptr, FALSE) == 0; }) && RequestCopy(window);
+}
+
 void PostDrag(HWND window, int fromX, int fromY, int toX, int toY) {
   Drag(Post, window, fromX, fromY, toX, toY);
 }

@@ -78,6 +78,10 @@ bool SendCommand(HWND window, int commandId);
 // again; false if it did not within kPatienceMs.
 bool RequestCopy(HWND window);
 
+// Gives the window a client area of width x height, waits until it is painted, and copies its
+// picture; false if the program did not paint and copy within kPatienceMs.
+bool ResizeAndCopy(HWND window, int width, int height);
+
 // A left-button drag from one corner to the other, as the mouse would deliver it: posted (in
 // order with other posted messages) or sent (done when the call returns; false if a message
 // was not handled within kPatienceMs).
