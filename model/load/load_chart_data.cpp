@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/load/bad_word.h"
+#include "model/load/bad_word_advice.h"
 #include "model/load/beyond_chart.h"
 #include "model/load/characters.h"
 #include "model/load/data_file.h"
@@ -48,12 +49,16 @@ bool AllocateRecord(ChartState& chart, int count) {
 
 // Tells why a file could not be read, or what the word that stopped its scan is; returns whether
 // there was such a problem.
-bool ReportFileProblem(const char* fileName, const DataFileText& file, const NumberScan& scan,
+bool ReportFileProblem(int fileIndex, const DataFileText& file, const NumberScan& scan,
                        LoadProblems& problems) {
+  const char* const fileName = kRecordFiles[fileIndex];
   if (file.access != FileAccess::Read) {
     problems.push_back(FileAccessMessage(fileName, file.access, file.otherName));
   } else if (scan.badWord != std::string_view::npos) {
-    problems.push_back(BadWordMessage(fileName, DescribeBadWord(file.text, scan.badWord)));
+    const BadWord bad = DescribeBadWord(file.text, scan.badWord);
+    const BadWordAdvice advice =
+        AdviseOnBadWord(fileIndex, file.text, scan.badWord, scan.count, bad);
+    problems.push_back(BadWordMessage(fileName, bad, advice));
   } else {
     return false;
   }
@@ -116,7 +121,7 @@ TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadPr
   const NumberScan scan = ScanNumbers(file.text, times, words);
   // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
   // text's own count of words.
-  if (!ReportFileProblem(kTimeFile, file, scan, problems)) {
+  if (!ReportFileProblem(0, file, scan, problems)) {
     ReportTextAfterEndMark(kTimeFile, file, problems);
     if (scan.count == 0) {
       problems.push_back(NoNumbersMessage(kTimeFile));
@@ -141,7 +146,7 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const float* time
                       const TimeFileRead& times, FileBuffer& buffer, LoadProblems& problems) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
-  if (ReportFileProblem(series.name, file, scan, problems)) {
+  if (ReportFileProblem(series.file, file, scan, problems)) {
     return {.numbers = scan.count};
   }
   if (scan.count < times.words) {

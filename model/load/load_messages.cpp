@@ -187,9 +187,9 @@ std::string ColumnFor(const char* fileName) {
   return std::string_view(fileName) == kTimeFile ? "czasu" : "tego przebiegu";
 }
 
-// "wiersz 1", "wiersze 1-3".
+// "ten wiersz", "wiersze 1-3": the report names the line of the first already.
 std::string HeaderLinesText(int lines) {
-  return lines == 1 ? std::string("wiersz 1") : "wiersze 1-" + std::to_string(lines);
+  return lines == 1 ? std::string("ten wiersz") : "wiersze 1-" + std::to_string(lines);
 }
 
 // Where the header of a second export stands lower down, what to do about it too.
@@ -210,10 +210,11 @@ std::string ColumnsBelowHeader(const char* fileName, const FileLayout& layout) {
          (layout.decimalMark == DecimalMark::Comma ? ", z kropką dziesiętną." : ".");
 }
 
-std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad) {
+std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad, bool everyFile) {
   const FileLayout& layout = bad.layout;
   const std::string lines = HeaderLinesText(layout.headerLines);
-  const std::string deleteThem = layout.headerLines == 1 ? "usuń ten wiersz." : "usuń je.";
+  const std::string deleteThem = std::string(layout.headerLines == 1 ? "usuń go" : "usuń je") +
+                                 (everyFile ? " ze wszystkich czterech plików." : ".");
   if (IsTable(layout) && layout.exporter != Exporter::LabView) {
     return ColumnsBelowHeader(fileName, layout);
   }
@@ -231,13 +232,13 @@ std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad) {
              deleteThem;
     default:
       return layout.headerLines == 1 ? Quoted(OffendingText(bad.written)) +
-                                           " nie jest liczbą: to chyba nagłówek, usuń ten wiersz."
-                                     : lines + " to chyba nagłówek: usuń je.";
+                                           " nie jest liczbą: to chyba nagłówek, " + deleteThem
+                                     : lines + " to chyba nagłówek: " + deleteThem;
   }
 }
 
-std::string WhatTheHeaderIs(const char* fileName, const BadWord& bad) {
-  return WhatTheHeaderAlone(fileName, bad) + SecondExportToo(bad.layout);
+std::string WhatTheHeaderIs(const char* fileName, const BadWord& bad, bool everyFile) {
+  return WhatTheHeaderAlone(fileName, bad, everyFile) + SecondExportToo(bad.layout);
 }
 
 // "przecinkami", "średnikami": what separates the numbers, in the instrumental.
@@ -254,8 +255,11 @@ std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
   }
   if (layout.bracketed) {
     const bool semicolons = layout.separator == FieldSeparator::Semicolon;
+    const bool typed = layout.firstDataLine.find("np.") != std::string_view::npos ||
+                       layout.firstDataLine.starts_with("array(");
     return "to lista liczb w nawiasach, jak wypisuje ją Python lub MATLAB: zapisz tablicę przez "
-           "numpy.savetxt lub writematrix albo usuń nawiasy i " +
+           "numpy.savetxt lub writematrix albo usuń nawiasy" +
+           std::string(typed ? ", nazwy typów" : "") + " i " +
            std::string(semicolons ? "średniki" : "przecinki") +
            ", zostaw liczby rozdzielone "
            "odstępami.";
@@ -293,11 +297,11 @@ std::string AllDecimalCommas(const BadWord& bad) {
              : "";
 }
 
-std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
+std::string WhatTheWordIs(const char* fileName, const BadWord& bad, const BadWordAdvice& advice) {
   const std::string word = Quoted(OffendingText(bad.written));
   switch (bad.kind) {
     case BadWordKind::HeaderLines:
-      return WhatTheHeaderIs(fileName, bad);
+      return WhatTheHeaderIs(fileName, bad, advice.trial == AdviceTrial::EveryFile);
     case BadWordKind::TextOnly:
       return "w pliku nie ma żadnej liczby, jest tylko tekst: zapisz w nim kolumnę " +
              ColumnFor(fileName) + ".";
@@ -319,7 +323,8 @@ std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
       return word + " po liczbie " + OffendingText(bad.number->number) +
              " to chyba jednostka: usuń ją, zostaw samą liczbę.";
     case BadWordKind::OutOfRange:
-      return "liczba " + word + " wykracza poza zakres liczb programu (około 3.4e38).";
+      return "liczba " + word + " wykracza poza zakres liczb programu (około 3.4e38)." +
+             kPutANumberThere;
     case BadWordKind::Columns:
       return word +
              " nie jest liczbą: wiersz ma kilka kolumn, a plik powinien mieć jedną "
@@ -327,6 +332,30 @@ std::string WhatTheWordIs(const char* fileName, const BadWord& bad) {
     default:
       return word + " nie jest liczbą.";
   }
+}
+
+// Where no edit that the program tried removes the word's problem: what it is not, and that the
+// cause cannot be told; never a header where the other files hold a sample on its line.
+std::string CauseUnknown(const BadWord& bad) {
+  const std::string word = Quoted(OffendingText(bad.written));
+  return word + " nie jest liczbą" +
+         (bad.kind == BadWordKind::HeaderLines
+              ? ", a nie jest też nagłówkiem: pozostałe pliki mają w tym miejscu liczby"
+              : std::string()) +
+         ". Przyczyny nie da się ustalić." + kPutANumberThere;
+}
+
+// Where the sample of the word stands in each file that has it.
+std::string SampleLines(const BadWordAdvice& advice) {
+  std::string lines;
+  for (int i = 0; i < kRecordFileCount; ++i) {
+    const int line = advice.lines[static_cast<std::size_t>(i)];
+    if (line > 0) {
+      lines += (lines.empty() ? "" : ", ") + Quoted(kRecordFiles[i]) + " " + std::to_string(line);
+    }
+  }
+  return lines.empty() ? lines
+                       : " Wiersze próbki " + std::to_string(advice.sample) + ": " + lines + ".";
 }
 
 std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
@@ -378,12 +407,17 @@ std::string FileAccessMessage(const char* fileName, FileAccess access, std::stri
   }
 }
 
-std::string BadWordMessage(const char* fileName, const BadWord& bad) {
+std::string BadWordMessage(const char* fileName, const BadWord& bad, const BadWordAdvice& advice) {
   if (bad.kind == BadWordKind::NotText) {
     return NotTextMessage(fileName, bad.encoding);
   }
-  std::string text = FileAndLine(fileName, bad.line) + WhatTheWordIs(fileName, bad) +
-                     " Wykres obejmuje tylko liczby sprzed tego miejsca";
+  const std::string what = advice.trial == AdviceTrial::Refused
+                               ? CauseUnknown(bad) + SampleLines(advice)
+                           : advice.trial == AdviceTrial::SafeOnly
+                               ? WhatTheWordIs(fileName, bad, advice) + SampleLines(advice)
+                               : WhatTheWordIs(fileName, bad, advice);
+  std::string text =
+      FileAndLine(fileName, bad.line) + what + " Wykres obejmuje tylko liczby sprzed tego miejsca";
   // A number grouped by blanks: its first groups were numbers of their own.
   const bool grouped = bad.kind == BadWordKind::NumberLike &&
                        bad.number->spelling == NumberSpelling::Thousands &&

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/load/bad_word.h"
+#include "model/load/bad_word_advice.h"
 #include "model/load/collapsed_times.h"
 #include "model/load/data_file.h"
 
@@ -16,7 +17,8 @@
 std::string FileAccessMessage(const char* fileName, FileAccess access, std::string_view otherName);
 // The first word of the file that is not a number: what it is, what to do, and that the chart
 // ends before it.
-std::string BadWordMessage(const char* fileName, const BadWord& bad);
+// `advice`: how the edit it calls for fared when tried on copies of the files.
+std::string BadWordMessage(const char* fileName, const BadWord& bad, const BadWordAdvice& advice);
 // A Ctrl-Z on `line` with text after it.
 std::string EndMarkMessage(const char* fileName, int line);
 // A value file with fewer numbers than the time file; `cutOff` where it ends in the middle of a

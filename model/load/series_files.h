@@ -6,8 +6,16 @@
 #include "model/chart_state.h"
 
 inline constexpr char kTimeFile[] = "czas.txt";
+inline constexpr char kSetpointFile[] = "w_zad.txt";
+inline constexpr char kControlFile[] = "sterow.txt";
+inline constexpr char kOutputFile[] = "wyj_obj.txt";
+
+// The four in the order of the record's samples: the time file first.
+inline constexpr const char* kRecordFiles[] = {kTimeFile, kSetpointFile, kControlFile, kOutputFile};
+inline constexpr int kRecordFileCount = 4;
 
 struct SeriesFile {
+  int file;  // in kRecordFiles
   const char* name;
   float* ChartState::*values;
   float ChartState::*min;
@@ -15,7 +23,8 @@ struct SeriesFile {
 };
 
 inline constexpr SeriesFile kSeriesFiles[] = {
-    {"w_zad.txt", &ChartState::setpointValues, &ChartState::setpointMin, &ChartState::setpointMax},
-    {"sterow.txt", &ChartState::controlValues, &ChartState::controlMin, &ChartState::controlMax},
-    {"wyj_obj.txt", &ChartState::outputValues, &ChartState::outputMin, &ChartState::outputMax},
+    {1, kSetpointFile, &ChartState::setpointValues, &ChartState::setpointMin,
+     &ChartState::setpointMax},
+    {2, kControlFile, &ChartState::controlValues, &ChartState::controlMin, &ChartState::controlMax},
+    {3, kOutputFile, &ChartState::outputValues, &ChartState::outputMin, &ChartState::outputMax},
 };

@@ -109,7 +109,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"czas.txt", "0.0 0.5 1.0 1.5\n"}},
        ""},
       {{{"sterow.txt", "[np.float64(0.0), np.float64(2.0), np.float64(1.5), np.float64(1.2)]"}},
-       "albo usuń nawiasy i przecinki, zostaw liczby rozdzielone odstępami.",
+       "albo usuń nawiasy, nazwy typów i przecinki, zostaw liczby rozdzielone odstępami.",
        {{"sterow.txt", "0.0 2.0 1.5 1.2"}},
        ""},
       {{{"wyj_obj.txt", "[0.  0.4 ... 0.8 0.9]\n"}},
@@ -135,8 +135,25 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        ""},
       // Headers, and whose they are.
       {{{"czas.txt", "czas [s]\n0\n0.5\n1\n1.5\n"}},
-       "\"czas\" nie jest liczbą: to chyba nagłówek, usuń ten wiersz.",
+       "\"czas\" nie jest liczbą: to chyba nagłówek, usuń go.",
        {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
+       ""},
+      // A header is a line that holds no sample: the same in all four files, deleted from each.
+      {{{"czas.txt", "t\n0\n0.5\n1\n1.5\n"},
+        {"w_zad.txt", "t\n0\n1\n1\n1\n"},
+        {"sterow.txt", "t\n0\n2\n1.5\n1.2\n"},
+        {"wyj_obj.txt", "t\n0\n0.4\n0.8\n0.9\n"}},
+       "\"t\" nie jest liczbą: to chyba nagłówek, usuń go.",
+       GoodRecord(),
+       ""},
+      // A word on the first line where the other files hold their first sample is no header:
+      // deleting the line would shift the file against them.
+      {{{"w_zad.txt", "+nieskończoność\n1\n1\n1\n"}},
+       "\"+nieskończoność\" nie jest liczbą, a nie jest też nagłówkiem: pozostałe pliki mają w tym "
+       "miejscu liczby. Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze "
+       "wszystkich czterech plików. Wiersze próbki 1: \"czas.txt\" 1, \"w_zad.txt\" 1, "
+       "\"sterow.txt\" 1, \"wyj_obj.txt\" 1.",
+       {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
       {{{"wyj_obj.txt", "Time Output\n(s) (V)\n0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},
        "wiersze 1-2 to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
@@ -144,7 +161,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
        ""},
       {{{"w_zad.txt", "czas;w_zad\n0;0\n0,5;1\n1;1\n1,5;1\n"}},
-       "wiersz 1 to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
+       "ten wiersz to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
        "samą kolumnę tego przebiegu, bez nagłówka, po jednej liczbie w wierszu, z kropką "
        "dziesiętną.",
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
@@ -156,7 +173,7 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"w_zad.txt", " 0\n 1\n 1\n 1\n\n\n"}},
        ""},
       {{{"sterow.txt", "# u [%]\n0\n2\n1.5\n1.2\n"}},
-       "wiersz 1 to komentarz: usuń ten wiersz.",
+       "wiersz 1: ten wiersz to komentarz: usuń go.",
        {{"sterow.txt", "0\n2\n1.5\n1.2\n"}},
        ""},
       {{{"wyj_obj.txt",

@@ -37,7 +37,8 @@ TEST(LoadMessages, CountsTakeTheirPolishPluralForms) {
     separated.layout.separator = FieldSeparator::Comma;
     separated.layout.dataLines = 5;
     separated.layout.numbersPerLine = c.count;
-    expect(BadWordMessage("w_zad.txt", separated), "są " + n + " liczby rozdzielone przecinkami",
+    expect(BadWordMessage("w_zad.txt", separated, BadWordAdvice{}),
+           "są " + n + " liczby rozdzielone przecinkami",
            "jest " + n + " liczb rozdzielonych przecinkami");
     CollapsedTimes repeated;
     repeated.writtenDistinct = c.count;

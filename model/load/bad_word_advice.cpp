@@ -1,0 +1,215 @@
+#include "model/load/bad_word_advice.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "model/load/advice_trial.h"
+#include "model/load/data_file.h"
+#include "model/load/decimal_float.h"
+#include "model/load/file_text.h"
+
+namespace {
+
+Edit EditOf(EditKind kind) {
+  Edit edit;
+  edit.kind = kind;
+  return edit;
+}
+
+Edit ReplaceWordBy(std::string_view text, std::string_view written, std::string replacement) {
+  Edit edit = EditOf(EditKind::ReplaceWord);
+  edit.position = static_cast<std::size_t>(written.data() - text.data());
+  edit.word = std::string(written);
+  edit.replacement = std::move(replacement);
+  return edit;
+}
+
+Edit ReplaceAllOf(std::vector<std::pair<std::string, std::string>> pairs) {
+  Edit edit = EditOf(EditKind::ReplaceAll);
+  edit.pairs = std::move(pairs);
+  return edit;
+}
+
+std::string SeparatorText(FieldSeparator separator) {
+  return separator == FieldSeparator::Semicolon ? ";" : ",";
+}
+
+// The edits of the texts that tell of separators: a row, a printed list, a separator at every
+// line's end; none for columns, which the user saves again.
+std::vector<Edit> EditsForSeparators(const FileLayout& layout) {
+  const std::string separator = SeparatorText(layout.separator);
+  const bool decimalComma = layout.decimalMark == DecimalMark::Comma;
+  if (layout.elided || (IsTable(layout) && !layout.bracketed)) {
+    return {};
+  }
+  if (layout.bracketed) {
+    // numpy's "array(" and "np.float64(" go with the brackets.
+    return {ReplaceAllOf({{"array(", " "},
+                          {"np.float64(", " "},
+                          {"np.float32(", " "},
+                          {"np.int64(", " "},
+                          {"[", " "},
+                          {"]", " "},
+                          {"(", " "},
+                          {")", " "},
+                          {separator, " "}})};
+  }
+  std::vector<Edit> edits;
+  if (layout.separatorEndsLines && layout.numbersPerLine == 1) {
+    Edit edit = EditOf(EditKind::RemoveLineEnds);
+    edit.replacement = separator;
+    edits.push_back(edit);
+  } else {
+    edits.push_back(ReplaceAllOf({{separator, " "}}));
+  }
+  if (decimalComma) {
+    edits.push_back(ReplaceAllOf({{",", "."}}));
+  }
+  return edits;
+}
+
+std::vector<Edit> EditsForNumber(std::string_view text, const BadWord& bad) {
+  switch (bad.number->spelling) {
+    case NumberSpelling::DecimalComma:
+      // Decimal commas all over the file are mended at once.
+      if (bad.layout.decimalMark == DecimalMark::Comma && bad.further > 0) {
+        return {ReplaceAllOf({{",", "."}})};
+      }
+      [[fallthrough]];
+    case NumberSpelling::DashForMinus:
+    case NumberSpelling::Hexadecimal:
+    case NumberSpelling::LetterForDigit:
+    case NumberSpelling::TimesTenPower:
+    case NumberSpelling::Quoted:
+    case NumberSpelling::Glued:
+    case NumberSpelling::FortranExponent:
+    case NumberSpelling::Thousands:
+    case NumberSpelling::Unit:
+      return {ReplaceWordBy(text, bad.written, bad.number->number)};
+    default:
+      return {};
+  }
+}
+
+std::vector<Edit> EditsForBytes(std::string_view text, std::size_t position, const BadWord& bad) {
+  if (bad.toTheEnd) {
+    Edit edit = EditOf(EditKind::DeleteFrom);
+    edit.position = position;
+    return {edit};
+  }
+  return {ReplaceWordBy(text, text.substr(position, bad.count), "")};
+}
+
+// The lines of a header above the numbers, deleted; none for a header over columns, where what
+// is left are columns still.
+std::vector<Edit> EditsForHeader(const BadWord& bad) {
+  if (IsTable(bad.layout)) {
+    return {};
+  }
+  Edit edit = EditOf(EditKind::DeleteLines);
+  edit.firstLine = 1;
+  edit.lastLine = bad.layout.headerLines;
+  return {edit};
+}
+
+// The line of sample `sample` (from 0) of a file: its words counted from the first line with a
+// number, as SampleWords counts them.
+int LineOfSample(std::string_view text, int sample) {
+  const std::size_t samples = SampleWords(text);
+  const std::size_t words = CountWords(text);
+  if (samples == 0 || static_cast<std::size_t>(sample) >= samples) {
+    return 0;
+  }
+  return PlaceOfWord(text, static_cast<int>(words - samples) + sample).line;
+}
+
+// A value that cannot be mended from what is written: a failed computation, a missing reading,
+// a number cut off, one beyond single precision.
+bool OnlySafeAdviceFits(const BadWord& bad) {
+  if (bad.kind == BadWordKind::OutOfRange) {
+    return true;
+  }
+  if (bad.kind != BadWordKind::NumberLike) {
+    return false;
+  }
+  switch (bad.number->spelling) {
+    case NumberSpelling::Infinity:
+    case NumberSpelling::NaN:
+    case NumberSpelling::FormulaError:
+    case NumberSpelling::NoValue:
+    case NumberSpelling::CutExponent:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every file has lines without a number above its first sample, as many as the header: deleted
+// from all four, they take no sample with them.
+bool HeaderInEveryFile(const RecordTexts& record, const BadWord& bad) {
+  return std::all_of(record.begin(), record.end(), [&bad](std::string_view text) {
+    const std::size_t first = FirstSampleLine(text);
+    return first < text.size() && LineOf(text, first) > bad.layout.headerLines;
+  });
+}
+
+bool HoldsIn(const RecordTexts& record, int file, const std::vector<Edit>& edits, bool everyFile) {
+  return EditHolds(record, FileEdit{file, everyFile, edits});
+}
+
+}  // namespace
+
+std::vector<Edit> EditsForBadWord(std::string_view text, std::size_t position, const BadWord& bad) {
+  switch (bad.kind) {
+    case BadWordKind::HeaderLines:
+      return EditsForHeader(bad);
+    case BadWordKind::Separated:
+      return EditsForSeparators(bad.layout);
+    case BadWordKind::NumberLike:
+      return EditsForNumber(text, bad);
+    case BadWordKind::UnitApart:
+      return {ReplaceWordBy(text, bad.written, "")};
+    case BadWordKind::Invisible:
+      return {ReplaceWordBy(text, bad.written, bad.visible)};
+    case BadWordKind::NulBytes:
+      return EditsForBytes(text, position, bad);
+    default:
+      return {};
+  }
+}
+
+BadWordAdvice AdviseOnBadWord(int file, std::string_view text, std::size_t position,
+                              int numbersBefore, const BadWord& bad) {
+  BadWordAdvice advice;
+  advice.sample = numbersBefore + 1;
+  const std::vector<Edit> edits = EditsForBadWord(text, position, bad);
+  const bool safeOnly = OnlySafeAdviceFits(bad);
+  const bool unknown = bad.kind == BadWordKind::NotANumber;
+  if (edits.empty() && !safeOnly && !unknown) {
+    return advice;
+  }
+  // The other files as they are now, each in a buffer of its own.
+  std::array<FileBuffer, kRecordFileCount> buffers;
+  RecordTexts record;
+  for (int i = 0; i < kRecordFileCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    record[k] = i == file ? text : ReadDataFile(kRecordFiles[k], buffers[k]).text;
+    advice.lines[k] = LineOfSample(record[k], numbersBefore);
+  }
+  // The word's own line, whatever stands above it.
+  advice.lines[static_cast<std::size_t>(file)] = bad.line;
+  if (safeOnly) {
+    advice.trial = AdviceTrial::SafeOnly;
+  } else if (unknown) {
+    advice.trial = AdviceTrial::Refused;
+  } else if (HoldsIn(record, file, edits, false)) {
+    advice.trial = AdviceTrial::OneFile;
+  } else if (bad.kind == BadWordKind::HeaderLines && HeaderInEveryFile(record, bad) &&
+             HoldsIn(record, file, edits, true)) {
+    advice.trial = AdviceTrial::EveryFile;
+  } else {
+    advice.trial = AdviceTrial::Refused;
+  }
+  return advice;
+}

@@ -1,0 +1,93 @@
+#include "model/load/record_edit.h"
+
+#include <algorithm>
+
+#include "model/load/characters.h"
+
+namespace {
+
+// Where line `line` (from 1) starts; the text's size past its last line.
+std::size_t LineStart(std::string_view text, int line) {
+  std::size_t at = 0;
+  for (int current = 1; current < line && at < text.size(); ++current) {
+    while (at < text.size() && !IsLineEnd(text[at])) {
+      ++at;
+    }
+    at += at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n' ? 2 : 1;
+  }
+  return std::min(at, text.size());
+}
+
+std::string DeleteLines(std::string_view text, int firstLine, int lastLine) {
+  const std::size_t start = LineStart(text, firstLine);
+  const std::size_t end = LineStart(text, lastLine + 1);
+  return std::string(text.substr(0, start)) + std::string(text.substr(end));
+}
+
+std::string ReplaceAll(std::string_view text,
+                       const std::vector<std::pair<std::string, std::string>>& pairs) {
+  std::string edited;
+  edited.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    bool replaced = false;
+    for (const auto& [from, to] : pairs) {
+      if (!from.empty() && text.substr(at).starts_with(from)) {
+        edited += to;
+        at += from.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) {
+      edited += text[at++];
+    }
+  }
+  return edited;
+}
+
+// `ending` removed where only blanks stand between it and a line's end.
+std::string RemoveLineEnds(std::string_view text, std::string_view ending) {
+  std::string edited;
+  edited.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at;
+    while (end < text.size() && !IsLineEnd(text[end])) {
+      ++end;
+    }
+    std::string_view line = text.substr(at, end - at);
+    std::size_t last = line.size();
+    while (last > 0 && IsSpace(line[last - 1])) {
+      --last;
+    }
+    if (!ending.empty() && line.substr(0, last).ends_with(ending)) {
+      line = line.substr(0, last - ending.size());
+    }
+    edited += line;
+    const std::size_t next = LineStart(text.substr(end), 2) + end;
+    edited += text.substr(end, next - end);
+    at = next;
+  }
+  return edited;
+}
+
+}  // namespace
+
+std::string ApplyEdit(std::string_view text, const Edit& edit) {
+  switch (edit.kind) {
+    case EditKind::DeleteLines:
+      return DeleteLines(text, edit.firstLine, edit.lastLine);
+    case EditKind::ReplaceWord:
+      // Only where the word still stands: a file that changed since it was read is not edited.
+      if (text.substr(std::min(edit.position, text.size())).starts_with(edit.word)) {
+        return std::string(text.substr(0, edit.position)) + edit.replacement +
+               std::string(text.substr(edit.position + edit.word.size()));
+      }
+      return std::string(text);
+    case EditKind::ReplaceAll:
+      return ReplaceAll(text, edit.pairs);
+    case EditKind::RemoveLineEnds:
+      return RemoveLineEnds(text, edit.replacement);
+    default:
+      return std::string(text.substr(0, std::min(edit.position, text.size())));
+  }
+}

@@ -1,0 +1,29 @@
+// The edits that the report's advice asks of the user, as the program can make them itself on
+// its own copy of a file's text: so that it tries an advice before it gives it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+enum class EditKind {
+  DeleteLines,     // lines `firstLine` to `lastLine` (from 1), with their line ends
+  ReplaceWord,     // the word that starts at `position` by `replacement`
+  ReplaceAll,      // each of `pairs`' first texts, everywhere in the file, by its second
+  RemoveLineEnds,  // `replacement` where it ends a line, on every line that it ends
+  DeleteFrom,      // everything from `position` to the end
+};
+
+struct Edit {
+  EditKind kind = EditKind::DeleteLines;
+  int firstLine = 0;
+  int lastLine = 0;
+  std::size_t position = 0;
+  std::string word;  // the word replaced, for ReplaceWord
+  std::string replacement;
+  std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+// The text as the edit leaves it.
+std::string ApplyEdit(std::string_view text, const Edit& edit);
