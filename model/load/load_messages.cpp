@@ -1,5 +1,6 @@
 #include "model/load/load_messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -581,6 +582,15 @@ std::string RepeatedTimesMessage(const TimePlace& time, const TimePlace& before,
          ": zapisz czas z większą liczbą cyfr po kropce, licząc go od początku zapisu.";
 }
 
+// No unit of time helps times that single precision cannot keep apart: it keeps about 7 digits
+// in any. A record split into parts, or every k-th sample of it, keeps them apart.
+std::string KeepFewerSamples(const CollapsedTimes& collapsed) {
+  const int stored = std::max(collapsed.storedDistinct, 1);
+  const int k = (collapsed.writtenDistinct + stored - 1) / stored;
+  return "Podziel zapis na części albo zostaw w każdym z czterech plików co " + std::to_string(k) +
+         ". próbkę.";
+}
+
 std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,
                                   const CollapsedTimes& collapsed, const TimePlace& first) {
   return TimeFileAt(time) + "czas " + TimeWritten(time) +
@@ -591,7 +601,7 @@ std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before
          (collapsed.fromStartKeepsThem
               ? "Odejmij od każdego czasu pierwszy, " + TimeWritten(first) +
                     ", by liczyć czas od początku zapisu."
-              : std::string("Zapisz czas w innej jednostce, w której kolejne próbki się różnią."));
+              : KeepFewerSamples(collapsed));
 }
 
 std::string TimeSpanMessage(const TimePlace& first, const TimePlace& last, bool tooLong) {

@@ -57,4 +57,19 @@ TEST(LoadMessages, RecordTooLargeSaysHowManySamplesFit) {
             "systemie pomieści do 1 próbki.");
 }
 
+// Times that single precision cannot keep apart, counted from their start already: no unit of
+// time helps, fewer samples do.
+TEST(LoadMessages, CollapsedTimesFromTheStartAreToBeSplitOrThinned) {
+  CollapsedTimes collapsed;
+  collapsed.writtenDistinct = 13000000;
+  collapsed.storedDistinct = 4194304;
+  const std::string text = CollapsedTimesMessage(
+      {9, "838860.9", 9, 838860.875f}, {8, "838860.8", 8, 838860.875f}, collapsed, {1, "0", 1, 0});
+  EXPECT_NE(text.find("Podziel zapis na części albo zostaw w każdym z czterech plików co 4. "
+                      "próbkę."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("jednostce"), std::string::npos) << text;
+}
+
 }  // namespace
