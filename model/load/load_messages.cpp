@@ -341,23 +341,39 @@ std::string CauseUnknown(const BadWord& bad) {
   const std::string word = Quoted(OffendingText(bad.written));
   return word + " nie jest liczbą" +
          (bad.kind == BadWordKind::HeaderLines
-              ? ", a nie jest też nagłówkiem: pozostałe pliki mają w tym miejscu liczby"
+              ? ", a pozostałe pliki mają tu liczby: to nie nagłówek"
               : std::string()) +
          ". Przyczyny nie da się ustalić." + kPutANumberThere;
 }
 
-// Where the sample of the word stands in each file that has it.
+// Where the sample of the word stands in each file that has it: one line for all where it is the
+// same in each.
 std::string SampleLines(const BadWordAdvice& advice) {
   std::string lines;
+  bool sameLine = true;
   for (int i = 0; i < kRecordFileCount; ++i) {
     const int line = advice.lines[static_cast<std::size_t>(i)];
+    sameLine = sameLine && line == advice.lines[0];
     if (line > 0) {
-      lines += (lines.empty() ? "" : ", ") + Quoted(kRecordFiles[i]) + " " + std::to_string(line);
+      lines +=
+          (lines.empty() ? "" : ", ") + std::string(kRecordFiles[i]) + " " + std::to_string(line);
     }
   }
-  return lines.empty() ? lines
-                       : " Wiersze próbki " + std::to_string(advice.sample) + ": " + lines + ".";
+  if (lines.empty()) {
+    return lines;
+  }
+  return sameLine ? " To wiersz " + std::to_string(advice.lines[0]) + " w każdym z plików."
+                  : " Wiersze próbki " + std::to_string(advice.sample) + ": " + lines + ".";
 }
+
+// Unicode characters, as a reader counts the length of a line.
+std::size_t Characters(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The box's lines stay within this many characters, whatever the files hold.
+constexpr std::size_t kLongestLine = 400;
 
 std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
   const std::string file = "Plik " + Quoted(fileName);
@@ -408,17 +424,13 @@ std::string FileAccessMessage(const char* fileName, FileAccess access, std::stri
   }
 }
 
-std::string BadWordMessage(const char* fileName, const BadWord& bad, const BadWordAdvice& advice) {
-  if (bad.kind == BadWordKind::NotText) {
-    return NotTextMessage(fileName, bad.encoding);
-  }
-  const std::string what = advice.trial == AdviceTrial::Refused
-                               ? CauseUnknown(bad) + SampleLines(advice)
-                           : advice.trial == AdviceTrial::SafeOnly
-                               ? WhatTheWordIs(fileName, bad, advice) + SampleLines(advice)
-                               : WhatTheWordIs(fileName, bad, advice);
-  std::string text =
-      FileAndLine(fileName, bad.line) + what + " Wykres obejmuje tylko liczby sprzed tego miejsca";
+namespace {
+
+// The text of a word that is not a number, with `lines` after what it is and what to do.
+std::string BadWordText(const char* fileName, const BadWord& bad, const std::string& what,
+                        const std::string& lines) {
+  std::string text = FileAndLine(fileName, bad.line) + what + lines +
+                     " Wykres obejmuje tylko liczby sprzed tego miejsca";
   // A number grouped by blanks: its first groups were numbers of their own.
   const bool grouped = bad.kind == BadWordKind::NumberLike &&
                        bad.number->spelling == NumberSpelling::Thousands &&
@@ -435,6 +447,24 @@ std::string BadWordMessage(const char* fileName, const BadWord& bad, const BadWo
         ", pierwsze z nich w wierszu " + std::to_string(bad.nextLine) + ".";
   }
   return text;
+}
+
+}  // namespace
+
+std::string BadWordMessage(const char* fileName, const BadWord& bad, const BadWordAdvice& advice) {
+  if (bad.kind == BadWordKind::NotText) {
+    return NotTextMessage(fileName, bad.encoding);
+  }
+  const bool refused = advice.trial == AdviceTrial::Refused;
+  const std::string what = refused ? CauseUnknown(bad) : WhatTheWordIs(fileName, bad, advice);
+  if (refused || advice.trial == AdviceTrial::SafeOnly) {
+    // The sample's lines where they fit: a long word far down in long files leaves no room.
+    std::string text = BadWordText(fileName, bad, what, SampleLines(advice));
+    if (Characters(text) <= kLongestLine) {
+      return text;
+    }
+  }
+  return BadWordText(fileName, bad, what, {});
 }
 
 std::string EndMarkMessage(const char* fileName, int line) {

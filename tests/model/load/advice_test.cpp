@@ -149,10 +149,9 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
       // A word on the first line where the other files hold their first sample is no header:
       // deleting the line would shift the file against them.
       {{{"w_zad.txt", "+nieskończoność\n1\n1\n1\n"}},
-       "\"+nieskończoność\" nie jest liczbą, a nie jest też nagłówkiem: pozostałe pliki mają w tym "
-       "miejscu liczby. Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze "
-       "wszystkich czterech plików. Wiersze próbki 1: \"czas.txt\" 1, \"w_zad.txt\" 1, "
-       "\"sterow.txt\" 1, \"wyj_obj.txt\" 1.",
+       "\"+nieskończoność\" nie jest liczbą, a pozostałe pliki mają tu liczby: to nie nagłówek. "
+       "Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech "
+       "plików. To wiersz 1 w każdym z plików.",
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
       {{{"wyj_obj.txt", "Time Output\n(s) (V)\n0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},

@@ -174,9 +174,9 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       {{{"czas.txt", "0\n0.5\n1\n1.5\nx\n2\ny\n3\nz\n"}},
        {0, 0.5f, 1, 1.5f},
        {"Plik \"czas.txt\", wiersz 5: \"x\" nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
-        "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 5: "
-        "\"czas.txt\" 5. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których "
-        "nie można odczytać jako liczby: 2, pierwsze z nich w wierszu 7.",
+        "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 5: czas.txt "
+        "5. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie można "
+        "odczytać jako liczby: 2, pierwsze z nich w wierszu 7.",
         "Liczba próbek na wykresie: 4.", kToDo}},
       {{{"wyj_obj.txt", "0\n1\n"}},
        {0, 0.5f},
@@ -186,38 +186,37 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {0},
        {"Plik \"sterow.txt\", wiersz 3: liczba \"1e39\" wykracza poza zakres liczb programu (około "
         "3.4e38). Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze "
-        "próbki 2: \"czas.txt\" 2, \"w_zad.txt\" 2, \"sterow.txt\" 3, \"wyj_obj.txt\" 2. Wykres "
-        "obejmuje tylko liczby sprzed tego miejsca.",
+        "próbki 2: czas.txt 2, w_zad.txt 2, sterow.txt 3, wyj_obj.txt 2. Wykres obejmuje tylko "
+        "liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
       // Lone CR line ends count as well.
       {{{"czas.txt", "0\r0.5\r1\rend\r"}},
        {0, 0.5f, 1},
        {"Plik \"czas.txt\", wiersz 4: \"end\" nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
-        "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 4: "
-        "\"czas.txt\" 4, \"w_zad.txt\" 4, \"sterow.txt\" 4, \"wyj_obj.txt\" 4. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+        "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. To wiersz 4 w każdym z "
+        "plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 3.", kToDo}},
       // The user's own text as written, in UTF-8 or in Windows-1250; a long word shortened.
       {{{"w_zad.txt", "0 1 zażółć\n"}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Przyczyny nie da się ustalić. "
         "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 3: "
-        "\"czas.txt\" 3, \"w_zad.txt\" 1, \"sterow.txt\" 3, \"wyj_obj.txt\" 3. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+        "czas.txt 3, w_zad.txt 1, sterow.txt 3, wyj_obj.txt 3. Wykres obejmuje tylko liczby sprzed "
+        "tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
       {{{"w_zad.txt", "0 1 za\xBF\xF3\xB3\xE6\n"}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 1: \"zażółć\" nie jest liczbą. Przyczyny nie da się ustalić. "
         "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 3: "
-        "\"czas.txt\" 3, \"w_zad.txt\" 1, \"sterow.txt\" 3, \"wyj_obj.txt\" 3. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+        "czas.txt 3, w_zad.txt 1, sterow.txt 3, wyj_obj.txt 3. Wykres obejmuje tylko liczby sprzed "
+        "tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
       {{{"w_zad.txt", "1 2 3 4ą日56789012345678901234567890\n"}},
        {0, 0.5f, 1},
        {"Plik \"w_zad.txt\", wiersz 1: \"4ą日567890123456789012345...\" nie jest liczbą. Przyczyny "
         "nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. "
-        "Wiersze próbki 4: \"czas.txt\" 4, \"w_zad.txt\" 1, \"sterow.txt\" 4, \"wyj_obj.txt\" 4. "
-        "Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Wiersze próbki 4: czas.txt 4, w_zad.txt 1, sterow.txt 4, wyj_obj.txt 4. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 3.", kToDo}},
       // A byte that is no character of text is described, not shown.
       {{{"w_zad.txt", "1 2 3 4ą\x01x\n"}},
@@ -232,36 +231,34 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
        {0},
        {"Plik \"wyj_obj.txt\", wiersz 2: \"inf\" to nieskończoność: tak biblioteka C zapisuje "
         "wynik przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich "
-        "czterech plików. Wiersze próbki 2: \"czas.txt\" 2, \"w_zad.txt\" 2, \"sterow.txt\" 2, "
-        "\"wyj_obj.txt\" 2. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "czterech plików. To wiersz 2 w każdym z plików. Wykres obejmuje tylko liczby sprzed tego "
+        "miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"w_zad.txt", "0\n0.5\n-1.#IND\n1.5\n"}, {"sterow.txt", "0\n0.5\n1\n-nan(ind)\n"}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 3: \"-1.#IND\" to wartość nieokreślona (NaN): tak biblioteka C "
         "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę "
-        "próbkę ze wszystkich czterech plików. Wiersze próbki 3: \"czas.txt\" 3, \"w_zad.txt\" 3, "
-        "\"sterow.txt\" 3, \"wyj_obj.txt\" 3. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "próbkę ze wszystkich czterech plików. To wiersz 3 w każdym z plików. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
         "Plik \"sterow.txt\", wiersz 4: \"-nan(ind)\" to wartość nieokreślona (NaN): tak "
         "biblioteka C zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo "
-        "usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 4: \"czas.txt\" 4, "
-        "\"w_zad.txt\" 4, \"sterow.txt\" 4, \"wyj_obj.txt\" 4. Wykres obejmuje tylko liczby sprzed "
-        "tego miejsca.",
+        "usuń tę próbkę ze wszystkich czterech plików. To wiersz 4 w każdym z plików. Wykres "
+        "obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
       // A spreadsheet's formula that failed, in Polish Excel.
       {{{"sterow.txt", "0\n0.5\n#DZIEL/0!\n1.5\n"}},
        {0, 0.5f},
        {"Plik \"sterow.txt\", wiersz 3: \"#DZIEL/0!\" to błąd formuły arkusza kalkulacyjnego. "
-        "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 3: "
-        "\"czas.txt\" 3, \"w_zad.txt\" 3, \"sterow.txt\" 3, \"wyj_obj.txt\" 3. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+        "Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. To wiersz 3 w każdym z "
+        "plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
       // On the first line, before numbers: a sample, not a header.
       {{{"w_zad.txt", "NaN\n0.5\n1\n1.5\n"}},
        {0},
        {"Plik \"w_zad.txt\", wiersz 1: \"NaN\" to wartość nieokreślona (NaN): tak biblioteka C "
         "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę "
-        "próbkę ze wszystkich czterech plików. Wiersze próbki 1: \"czas.txt\" 1, \"w_zad.txt\" 1, "
-        "\"sterow.txt\" 1, \"wyj_obj.txt\" 1. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "próbkę ze wszystkich czterech plików. To wiersz 1 w każdym z plików. Wykres obejmuje "
+        "tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
       // Numbers with something after them, named so, also on the first line.
       {{{"w_zad.txt", "2.0V\n1.0V\n1.0V\n1.0V\n"}, {"sterow.txt", "0\n40%\n"}},
@@ -428,9 +425,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         {"sterow.txt", "0\n0.5\n\0\0\0\n1.5\n"s}},
        {0, 0.5f},
        {"Plik \"w_zad.txt\", wiersz 3: \"????????????????????????...\" nie jest liczbą. Przyczyny "
-        "nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. "
-        "Wiersze próbki 3: \"czas.txt\" 3, \"w_zad.txt\" 3, \"sterow.txt\" 3, \"wyj_obj.txt\" 3. "
-        "Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. To "
+        "wiersz 3 w każdym z plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Plik \"sterow.txt\", wiersz 3: stoją tu bajty zerowe (NUL, 3 B), które nie są tekstem: "
         "plik jest uszkodzony, usuń je. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
@@ -502,10 +498,10 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // words.
       {{{"czas.txt", "t\n0\n0.5\n1\n"}, {"w_zad.txt", "0\n0,5\n"}},
        {0},
-       {"Plik \"czas.txt\", wiersz 1: \"t\" nie jest liczbą, a nie jest też nagłówkiem: pozostałe "
-        "pliki mają w tym miejscu liczby. Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń "
-        "tę próbkę ze wszystkich czterech plików. Wiersze próbki 1: \"czas.txt\" 1, \"w_zad.txt\" "
-        "1, \"sterow.txt\" 1, \"wyj_obj.txt\" 1. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+       {"Plik \"czas.txt\", wiersz 1: \"t\" nie jest liczbą, a pozostałe pliki mają tu liczby: to "
+        "nie nagłówek. Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze "
+        "wszystkich czterech plików. To wiersz 1 w każdym z plików. Wykres obejmuje tylko liczby "
+        "sprzed tego miejsca.",
         "Plik \"w_zad.txt\", wiersz 2: \"0,5\" nie jest liczbą: separatorem dziesiętnym jest "
         "kropka (0.5). Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
@@ -650,8 +646,8 @@ TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
       (std::vector<std::string>{
           "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
           "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 4: "
-          "\"czas.txt\" 4. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, "
-          "których nie można odczytać jako liczby: 1999999, pierwsze z nich w wierszu 5.",
+          "czas.txt 4. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których "
+          "nie można odczytać jako liczby: 1999999, pierwsze z nich w wierszu 5.",
           "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
   EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
 }
