@@ -83,7 +83,9 @@ bool FilesLineUp(const RecordTexts& before, const RecordTexts& after, const File
            });
   }
   const std::size_t times = SampleWords(after[0]);
-  return words == times || (keptWords(file) && words <= times);
+  // Without a time to compare with, an edit that keeps every word as it stands shifts nothing.
+  const bool sameWords = words == CountWords(before[file]);
+  return words == times || (keptWords(file) && words <= times) || (times == 0 && sameWords);
 }
 
 }  // namespace
