@@ -10,7 +10,7 @@ constexpr int kStepsPerExceptionNewestFirst = 16;
 struct Runs {
   int start = 0;  // of the current run
   bool allTwice = true;
-  bool someTwice = false;
+  int twice = 0;  // runs of two
 
   void Close(int end, bool last, TimeSequenceFinding& found) {
     const int length = end - start;
@@ -19,7 +19,7 @@ struct Runs {
       found.longestRunStart = start;
     }
     allTwice = allTwice && (length == 2 || (last && length == 1));
-    someTwice = someTwice || length == 2;
+    twice += length == 2 ? 1 : 0;
     ++found.distinctTimes;
     start = end;
   }
@@ -40,10 +40,11 @@ TimeRepeat RepeatOf(const TimeSequenceFinding& found, const Runs& runs) {
   if (found.longestRun >= 3) {
     return TimeRepeat::Stretch;
   }
-  if (!runs.someTwice) {
+  if (runs.twice == 0) {
     return TimeRepeat::None;
   }
-  return runs.allTwice ? TimeRepeat::Staircase : TimeRepeat::Twice;
+  // One time written twice is a copied line, even when it is all there is.
+  return runs.allTwice && runs.twice >= 2 ? TimeRepeat::Staircase : TimeRepeat::Twice;
 }
 
 bool GoesStrictlyForward(const float* values, int count) {

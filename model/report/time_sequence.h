@@ -15,7 +15,7 @@ enum class TimeOrder {
 
 enum class TimeRepeat {
   None,       // no time equals the one before it
-  Staircase,  // every time written exactly twice (the last one may stand once): steps on purpose
+  Staircase,  // each time written exactly twice (the last may stand once), two times at least
   Twice,      // some times written twice, none three times, not as a staircase: copied lines
   Stretch,    // a time written three times or more in a row: too few decimals
 };
@@ -41,6 +41,8 @@ TimeSequenceFinding ReadTimeSequence(const float* times, int count);
 struct SwappedTimeFile {
   int increasingFile = 0;            // the first other file whose values go strictly forward
   bool timeLooksLikeSignal = false;  // the times go both up and down
+
+  bool operator==(const SwappedTimeFile&) const = default;
 };
 std::optional<SwappedTimeFile> FindFileOfTimes(const std::array<const float*, 4>& values,
                                                int count);
