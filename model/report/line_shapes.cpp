@@ -70,11 +70,11 @@ struct LineCursor {
   }
 };
 
-using Counts = std::array<int, kFileCount>;
+using PerFile = std::array<int, kFileCount>;
 using Cursors = std::array<LineCursor, kFileCount>;
 
 // The file whose count differs from the other three's, which agree; kNoFile when there is none.
-int OddOneOut(const Counts& counts) {
+int OddOneOut(const PerFile& counts) {
   for (int file = 0; file < kFileCount; ++file) {
     const int a = counts[static_cast<std::size_t>((file + 1) % kFileCount)];
     const int b = counts[static_cast<std::size_t>((file + 2) % kFileCount)];
@@ -86,11 +86,11 @@ int OddOneOut(const Counts& counts) {
   return kNoFile;
 }
 
-bool AllAgree(const Counts& counts) {
+bool AllAgree(const PerFile& counts) {
   return std::all_of(counts.begin(), counts.end(), [&](int count) { return count == counts[0]; });
 }
 
-int OtherThan(const Counts& counts, int file) {
+int OtherThan(const PerFile& counts, int file) {
   return counts[static_cast<std::size_t>((file + 1) % kFileCount)];
 }
 
@@ -124,7 +124,7 @@ std::optional<ShapeDeparture> FindColumns(const std::array<std::string_view, kFi
 }
 
 std::optional<ShapeDeparture> CompareHeaders(const std::array<LineShape, kFileCount>& shapes) {
-  Counts headers{};
+  PerFile headers{};
   std::transform(shapes.begin(), shapes.end(), headers.begin(),
                  [](const LineShape& shape) { return shape.headerLines; });
   const int odd = OddOneOut(headers);
@@ -156,7 +156,7 @@ bool LinesUpAfter(Cursors cursors, int odd, Offset offset) {
     }
   }
   for (int step = 0; step < kLookAhead; ++step) {
-    Counts counts{};
+    PerFile counts{};
     for (int file = 0; file < kFileCount; ++file) {
       counts[static_cast<std::size_t>(file)] =
           cursors[static_cast<std::size_t>(file)].Next().numbers;
@@ -173,8 +173,8 @@ bool LinesUpAfter(Cursors cursors, int odd, Offset offset) {
 
 // The offsets to try, the one that lines up the files' ends first.
 std::array<Offset, 3> OffsetsToTry(const std::array<LineShape, kFileCount>& shapes,
-                                   const Counts& starts, int odd) {
-  Counts spans{};
+                                   const PerFile& starts, int odd) {
+  PerFile spans{};
   for (std::size_t file = 0; file < kFileCount; ++file) {
     spans[file] = shapes[file].lastNumberLine - starts[file];
   }
@@ -200,7 +200,7 @@ struct Copies {
 
 struct Departure {
   int odd = kNoFile;
-  Counts counts{};
+  PerFile counts{};
   int sample = 0;  // samples before the departing line, in every file
   Cursors before;  // at the departing line
 };
@@ -228,11 +228,13 @@ std::optional<ShapeDeparture> Describe(const Departure& at, Offset offset, const
   found.numbersPerLine = offset == Offset::OneLater ? own : others;
   found.samplesShiftedBy = moved;
   found.firstShiftedSample = moved != 0 ? at.sample : kNoSample;
-  if (found.kind == ShapeDepartureKind::ExtraLine && own > 0) {
-    if (oddLine == copies.previous) {
-      found.repeatsLineBefore = true;
-    } else if (copies.count == 1) {
-      found.repeatsLineBefore = true;
+  // The copy places the extra line only when it is the stretch's one copy: a signal that holds
+  // still writes many.
+  const bool departingCopies = oddLine == copies.previous;
+  if (found.kind == ShapeDepartureKind::ExtraLine && own > 0 &&
+      copies.count + (departingCopies ? 1 : 0) == 1) {
+    found.repeatsLineBefore = true;
+    if (!departingCopies) {
       found.line = copies.line;
       found.firstShiftedSample = copies.sample;
     }
@@ -245,7 +247,7 @@ std::optional<ShapeDeparture> Describe(const Departure& at, Offset offset, const
 
 // How the odd file's lines stand against the others' after the departing line, when they line up.
 std::optional<Offset> FindOffset(const std::array<LineShape, kFileCount>& shapes,
-                                 const Counts& starts, const Departure& at) {
+                                 const PerFile& starts, const Departure& at) {
   if (at.odd == kNoFile) {
     return std::nullopt;
   }
@@ -258,7 +260,7 @@ std::optional<Offset> FindOffset(const std::array<LineShape, kFileCount>& shapes
 }
 
 Cursors StartCursors(const std::array<std::string_view, kFileCount>& texts,
-                     const std::array<LineShape, kFileCount>& shapes, Counts starts) {
+                     const std::array<LineShape, kFileCount>& shapes, PerFile starts) {
   Cursors cursors;
   for (std::size_t file = 0; file < kFileCount; ++file) {
     cursors[file] = {texts[file], shapes[file].lastNumberLine};
@@ -271,7 +273,7 @@ Cursors StartCursors(const std::array<std::string_view, kFileCount>& texts,
 // disagree, then asks which single line explains it.
 std::optional<ShapeDeparture> FindLineDeparture(
     const std::array<std::string_view, kFileCount>& texts,
-    const std::array<LineShape, kFileCount>& shapes, Counts starts) {
+    const std::array<LineShape, kFileCount>& shapes, PerFile starts) {
   Cursors cursors = StartCursors(texts, shapes, starts);
   std::array<Copies, kFileCount> copies{};
   for (std::size_t file = 0; file < kFileCount; ++file) {
@@ -281,7 +283,7 @@ std::optional<ShapeDeparture> FindLineDeparture(
   int sample = 0;
   for (;;) {
     const Cursors before = cursors;
-    Counts counts{};
+    PerFile counts{};
     std::array<std::string_view, kFileCount> lines;
     for (std::size_t file = 0; file < kFileCount; ++file) {
       const LineCursor::Read read = cursors[file].Next();
@@ -359,14 +361,14 @@ std::optional<ShapeDeparture> CompareLineShapes(
   if (!allHoldNumbers) {
     return std::nullopt;
   }
-  Counts starts{};
+  PerFile starts{};
   std::transform(shapes.begin(), shapes.end(), starts.begin(),
                  [](const LineShape& s) { return s.headerLines + 1; });
   const std::optional<ShapeDeparture> header = CompareHeaders(shapes);
   if (header) {
     // A longer header that ends on the same line as the others' numbers stands in place of
     // numbers, as a word typed over the first: its lines are compared with the others'.
-    Counts lastLines{};
+    PerFile lastLines{};
     std::transform(shapes.begin(), shapes.end(), lastLines.begin(),
                    [](const LineShape& s) { return s.lastNumberLine; });
     if (header->kind != ShapeDepartureKind::HeaderOnlyHere || !AllAgree(lastLines)) {

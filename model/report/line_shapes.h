@@ -35,23 +35,29 @@ enum class ShapeDepartureKind {
 struct ShapeDeparture {
   ShapeDepartureKind kind = ShapeDepartureKind::EmptyLine;
   int file = kNoFile;  // kNoFile for SameHeaderInAll
-  int line = 0;        // the file's line, from 1, that departs (the first extra header line)
+  // The file's line, from 1, that departs; for a header of its own, the header's last line; for
+  // a header it lacks, its first line with numbers.
+  int line = 0;
   // From this sample (from 0) on, the file's samples stand `samplesShiftedBy` later (or, when
   // negative, earlier) than the other files' samples: kNoSample when none moves.
   int firstShiftedSample = kNoSample;
   int samplesShiftedBy = 0;
-  int numbersPerLine = 0;  // numbers on the departing line, or on each line of the columns
-  int headerLines = 0;     // lines at the top without numbers: of the file, or of all four
+  // Numbers on the departing line (for a missing line, on the others' line), or on each line of
+  // the columns.
+  int numbersPerLine = 0;
+  int headerLines = 0;  // lines at the top without numbers: of the file, or of all four
   // A line too many or too few among lines that all hold the same count of numbers shows only
-  // where that count next changes: it stands somewhere from `earliestLine` to `line`, at `line`
-  // when the extra line is written as the one before it, as if copied (`repeatsLineBefore`).
+  // where that count next changes: it stands somewhere from `earliestLine` to `line` (and the
+  // samples move from there at the earliest), at `line` when it is the one line there written as
+  // the one before it, as if copied (`repeatsLineBefore`).
   int earliestLine = 0;
   bool repeatsLineBefore = false;
 
   bool operator==(const ShapeDeparture&) const = default;
 };
 
-// The first departure of one file from the three others; the same header in all four when no
-// file departs; nothing when the files line up or depart in no way a single line explains.
+// The first departure of one file from the three others, in the texts of the four files (without
+// a byte-order mark); the same header in all four when no file departs; nothing when the files
+// line up or depart in no way that a single line explains.
 std::optional<ShapeDeparture> CompareLineShapes(
     const std::array<std::string_view, kFileCount>& texts);

@@ -151,6 +151,9 @@ TEST(LineShapes, FindsALineTooManyOrTooFew) {
        ShapeDeparture{K::ExtraLine, 2, 4, 3, 1, 1, 0, 1, false}},
       {{"0\n1\n2\n\n3\n", "5\n7\n\n8\n", "1\n2\n3\n\n5\n", "9\n8\n7\n\n6\n"},
        ShapeDeparture{K::MissingLine, 1, 3, 2, -1, 1, 0, 1, false}},
+      // A signal that holds still repeats many lines: none of them is taken for the copy.
+      {{"0\n1\n2\n", "5\n5\n5\n5\n", "1\n2\n3\n", "9\n8\n7\n"},
+       ShapeDeparture{K::ExtraLine, 1, 4, 3, 1, 1, 0, 1, false}},
       // After a blank line in all files, the stretch starts again.
       {{"0\n\n1\n2\n3\n", "5\n\n6\n7\n8\n", "1\n\n2\n3\n4\n5\n", "9\n\n8\n7\n6\n"},
        ShapeDeparture{K::ExtraLine, 2, 6, 4, 1, 1, 0, 3, false}},
