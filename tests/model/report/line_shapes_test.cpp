@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,35 @@ TEST(LineShapes, EndsOnJunk) {
   ASSERT_TRUE(extra);
   EXPECT_EQ(extra->kind, ShapeDepartureKind::ExtraLine);
   EXPECT_EQ(extra->line, 100001);
+}
+
+// Texts of any few characters: every finding names a file and a line that exist.
+TEST(LineShapes, NamesOnlyFilesAndLinesThatExist) {
+  const char alphabet[] = {'1', '2', '.', ' ', '\n', '\n', '\r', '-', ';', 't'};
+  std::mt19937 random(2024);
+  for (int round = 0; round < 20000; ++round) {
+    std::array<std::string, kFileCount> texts;
+    for (std::string& text : texts) {
+      text.resize(random() % 24);
+      for (char& c : text) {
+        c = alphabet[random() % sizeof alphabet];
+      }
+    }
+    const std::optional<ShapeDeparture> found =
+        CompareLineShapes({texts[0], texts[1], texts[2], texts[3]});
+    if (!found) {
+      continue;
+    }
+    ASSERT_GE(found->file, found->kind == ShapeDepartureKind::SameHeaderInAll ? kNoFile : 0);
+    ASSERT_LT(found->file, kFileCount);
+    const std::string& text = texts[static_cast<std::size_t>(std::max(found->file, 0))];
+    const auto lineEnds =
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '\n'; }) +
+        std::count_if(text.begin(), text.end(), [](char c) { return c == '\r'; });
+    ASSERT_GE(found->line, 1) << round;
+    ASSERT_LE(found->line, lineEnds + 2) << round;
+    ASSERT_LE(found->earliestLine, found->line) << round;
+  }
 }
 
 }  // namespace
