@@ -9,16 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "model/load/bad_word.h"
-#include "model/load/bad_word_advice.h"
-#include "model/load/beyond_chart.h"
+#include "model/report/bad_word.h"
+#include "model/report/cures.h"
+#include "model/report/beyond_chart.h"
 #include "model/load/characters.h"
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
-#include "model/load/load_messages.h"
-#include "model/load/sample_counts.h"
+#include "model/report/wording.h"
+#include "model/report/sample_counts.h"
 #include "model/load/series_files.h"
-#include "model/load/time_base.h"
+#include "model/report/time_base.h"
 #include "model/record_arrays.h"
 #include "model/series_visibility.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/chart_state.h"
-#include "model/load/load_report.h"
+#include "model/report/report.h"
 
 // Reads "czas.txt", "w_zad.txt", "sterow.txt" and "wyj_obj.txt" from the current folder, derives
 // the control error and the extremes, and sets up the first view. The record ends at the last

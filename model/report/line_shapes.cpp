@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/load/decimal_float.h"
-#include "model/load/file_layout.h"
+#include "model/report/file_layout.h"
 #include "model/load/file_text.h"
 
 namespace {

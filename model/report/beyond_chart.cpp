@@ -1,9 +1,9 @@
-#include "model/load/beyond_chart.h"
+#include "model/report/beyond_chart.h"
 
 #include <cmath>
 
 #include "model/load/file_text.h"
-#include "model/load/load_messages.h"
+#include "model/report/wording.h"
 #include "model/load/series_files.h"
 #include "model/value_axis.h"
 

@@ -1,6 +1,6 @@
 // Edits tried on copies of a record's four files: those that mend a file hold, those that would
 // shift a file against the others, keep index numbers as samples or send the times back do not.
-#include "model/load/advice_trial.h"
+#include "model/report/advice_trial.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "model/chart_state.h"
 #include "model/load/data_file.h"
-#include "model/load/load_report.h"
+#include "model/report/report.h"
 
 // Looks at the record's times; to name a time as written, the time file is read again into
 // `buffer`, which happens only when there is something to tell.

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/load/file_encoding.h"
-#include "model/load/file_layout.h"
-#include "model/load/number_like.h"
+#include "model/report/file_encoding.h"
+#include "model/report/file_layout.h"
+#include "model/report/number_like.h"
 
 enum class BadWordKind {
   NotText,       // the whole file is not 8-bit text (see `encoding`)

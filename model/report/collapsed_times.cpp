@@ -1,4 +1,4 @@
-#include "model/load/collapsed_times.h"
+#include "model/report/collapsed_times.h"
 
 #include <fast_float/fast_float.h>
 

@@ -1,12 +1,12 @@
-#include "model/load/load_messages.h"
+#include "model/report/wording.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "model/load/file_text.h"
-#include "model/load/number_like.h"
-#include "model/load/offending_text.h"
+#include "model/report/number_like.h"
+#include "model/report/offending_text.h"
 #include "model/load/series_files.h"
 #include "model/value_axis.h"
 

@@ -1,4 +1,4 @@
-#include "model/load/load_report.h"
+#include "model/report/report.h"
 
 #include <gtest/gtest.h>
 

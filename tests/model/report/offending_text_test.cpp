@@ -1,4 +1,4 @@
-#include "model/load/offending_text.h"
+#include "model/report/offending_text.h"
 
 #include <gtest/gtest.h>
 

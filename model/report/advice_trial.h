@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/load/record_edit.h"
+#include "model/report/record_edit.h"
 #include "model/load/series_files.h"
 
 // An edit of one file of the record (`file`, an index of kRecordFiles), or of all four alike;

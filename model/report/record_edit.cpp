@@ -1,4 +1,4 @@
-#include "model/load/record_edit.h"
+#include "model/report/record_edit.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "model/load/sample_counts.h"
+#include "model/report/sample_counts.h"
 
 #include <algorithm>
 
-#include "model/load/file_layout.h"
+#include "model/report/file_layout.h"
 #include "model/load/file_text.h"
-#include "model/load/load_messages.h"
+#include "model/report/wording.h"
 #include "model/load/series_files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/load/advice_trial.h"
+#include "model/report/advice_trial.h"
 
 #include <algorithm>
 #include <string>

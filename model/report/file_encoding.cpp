@@ -1,4 +1,4 @@
-#include "model/load/file_encoding.h"
+#include "model/report/file_encoding.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "model/load/number_like.h"
+#include "model/report/number_like.h"
 
 #include <gtest/gtest.h>
 

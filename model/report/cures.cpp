@@ -1,10 +1,10 @@
-#include "model/load/bad_word_advice.h"
+#include "model/report/cures.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "model/load/advice_trial.h"
+#include "model/report/advice_trial.h"
 #include "model/load/data_file.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"

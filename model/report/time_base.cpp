@@ -1,13 +1,13 @@
-#include "model/load/time_base.h"
+#include "model/report/time_base.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
-#include "model/load/collapsed_times.h"
+#include "model/report/collapsed_times.h"
 #include "model/load/file_text.h"
-#include "model/load/load_messages.h"
-#include "model/load/sample_counts.h"
+#include "model/report/wording.h"
+#include "model/report/sample_counts.h"
 #include "model/load/series_files.h"
 
 namespace {

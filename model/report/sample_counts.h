@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/load/data_file.h"
-#include "model/load/load_report.h"
+#include "model/report/report.h"
 
 // A value file that holds numbers beyond those the record needs, with its text: told when every
 // line of it holds the same number of them, at least two, on as many lines as the time file has

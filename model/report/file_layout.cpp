@@ -1,11 +1,11 @@
-#include "model/load/file_layout.h"
+#include "model/report/file_layout.h"
 
 #include <algorithm>
 #include <array>
 
 #include "model/load/characters.h"
 #include "model/load/file_text.h"
-#include "model/load/number_like.h"
+#include "model/report/number_like.h"
 
 namespace {
 

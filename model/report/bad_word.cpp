@@ -1,4 +1,4 @@
-#include "model/load/bad_word.h"
+#include "model/report/bad_word.h"
 
 #include <algorithm>
 

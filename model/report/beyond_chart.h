@@ -5,7 +5,7 @@
 
 #include "model/chart_state.h"
 #include "model/load/data_file.h"
-#include "model/load/load_report.h"
+#include "model/report/report.h"
 
 // Tells, for each of the three files, of the first value beyond the axis, with its line and its
 // text as the file has it (the file is read again into `buffer` for that), and of how many more

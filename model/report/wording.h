@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "model/load/bad_word.h"
-#include "model/load/bad_word_advice.h"
-#include "model/load/collapsed_times.h"
+#include "model/report/bad_word.h"
+#include "model/report/cures.h"
+#include "model/report/collapsed_times.h"
 #include "model/load/data_file.h"
 
 // A file that could not be read (`access` is not Read), and the name of one that stands in its

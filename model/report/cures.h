@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/load/bad_word.h"
-#include "model/load/record_edit.h"
+#include "model/report/bad_word.h"
+#include "model/report/record_edit.h"
 #include "model/load/series_files.h"
 
 enum class AdviceTrial {

@@ -1,4 +1,4 @@
-#include "model/load/load_messages.h"
+#include "model/report/wording.h"
 
 #include <gtest/gtest.h>
 
