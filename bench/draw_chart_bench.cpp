@@ -69,7 +69,7 @@ BENCHMARK(BM_DrawChartAllCurves)->Unit(benchmark::kMillisecond);
 // view (setpoint and output) or with all four.
 void BM_DrawChartOfRecord(benchmark::State& state, bool allCurves) {
   ChartState chart{};
-  if (!LoadChartData(chart, kLargeAddressSpace).problems.empty()) {
+  if (!LoadChartData(chart, kLargeAddressSpace).findings.empty()) {
     state.SkipWithError("the record did not load");
   }
   chart.clientWidth = 1200;

@@ -88,7 +88,7 @@ void LoadRecord(benchmark::State& state) {
     ChartState chart{};
     const LoadReport report = LoadChartData(chart, kLargeAddressSpace);
     benchmark::DoNotOptimize(chart.setpointMax);
-    if (!report.problems.empty()) {
+    if (!report.findings.empty()) {
       state.SkipWithError("the record did not load");
     }
     peakPerSample = static_cast<double>(PeakHeapBytes() - before) / chart.sampleCount;

@@ -61,13 +61,10 @@ void CheckRecord(const ChartState& c) {
 // go back, a span the axis cannot hold) and one per curve beyond the chart, then the two closing
 // lines, each line short, valid UTF-8 and free of control characters.
 void CheckReport(const LoadReport& report) {
-  Require(report.problems.size() <= 14, "at most 14 problems");
-  Require(report.problems.empty() == report.whatToDo.empty() &&
-              report.problems.empty() == report.samplesShown.empty(),
+  Require(report.findings.size() <= 14, "at most 14 problems");
+  const std::vector<std::string> lines = LoadReportLines(report);
+  Require(lines.size() == (report.findings.empty() ? 0 : report.findings.size() + 2),
           "closing lines with the problems only");
-  LoadProblems lines = report.problems;
-  lines.push_back(report.samplesShown);
-  lines.push_back(report.whatToDo);
   for (const std::string& line : lines) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < line.size(); ++characters) {

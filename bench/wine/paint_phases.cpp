@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   ChartState chart{};
   Stopwatch load;
-  if (!LoadChartData(chart, kLargeAddressSpace).problems.empty()) {
+  if (!LoadChartData(chart, kLargeAddressSpace).findings.empty()) {
     std::printf("failed load\n");
     return 1;
   }

@@ -9,17 +9,17 @@
 #include <utility>
 #include <vector>
 
-#include "model/report/bad_word.h"
-#include "model/report/cures.h"
-#include "model/report/beyond_chart.h"
 #include "model/load/characters.h"
 #include "model/load/data_file.h"
 #include "model/load/file_text.h"
-#include "model/report/wording.h"
-#include "model/report/sample_counts.h"
 #include "model/load/series_files.h"
-#include "model/report/time_base.h"
 #include "model/record_arrays.h"
+#include "model/report/bad_word.h"
+#include "model/report/beyond_chart.h"
+#include "model/report/cures.h"
+#include "model/report/file_access.h"
+#include "model/report/sample_counts.h"
+#include "model/report/time_base.h"
 #include "model/series_visibility.h"
 
 namespace {
@@ -50,15 +50,14 @@ bool AllocateRecord(ChartState& chart, int count) {
 // Tells why a file could not be read, or what the word that stopped its scan is; returns whether
 // there was such a problem.
 bool ReportFileProblem(int fileIndex, const DataFileText& file, const NumberScan& scan,
-                       LoadProblems& problems) {
-  const char* const fileName = kRecordFiles[fileIndex];
+                       Findings& findings) {
   if (file.access != FileAccess::Read) {
-    problems.push_back(FileAccessMessage(fileName, file.access, file.otherName));
+    findings.push_back(FileAccessFinding(fileIndex, file));
   } else if (scan.badWord != std::string_view::npos) {
     const BadWord bad = DescribeBadWord(file.text, scan.badWord);
-    const BadWordAdvice advice =
-        AdviseOnBadWord(fileIndex, file.text, scan.badWord, scan.count, bad);
-    problems.push_back(BadWordMessage(fileName, bad, advice));
+    Finding finding = BadWordFinding(fileIndex, bad);
+    AdviseOnBadWord(fileIndex, file.text, scan.badWord, scan.count, bad, finding);
+    findings.push_back(std::move(finding));
   } else {
     return false;
   }
@@ -66,11 +65,21 @@ bool ReportFileProblem(int fileIndex, const DataFileText& file, const NumberScan
 }
 
 // For a scan that ran out of text: that a Ctrl-Z hid the rest of the file.
-void ReportTextAfterEndMark(const char* fileName, const DataFileText& file,
-                            LoadProblems& problems) {
+void ReportTextAfterEndMark(int fileIndex, const DataFileText& file, Findings& findings) {
   if (file.textAfterEndMark) {
-    problems.push_back(EndMarkMessage(fileName, LineOf(file.text, file.text.size())));
+    Finding finding;
+    finding.kind = FindingKind::TextAfterEndMark;
+    finding.file = fileIndex;
+    finding.line = LineOf(file.text, file.text.size());
+    findings.push_back(finding);
   }
+}
+
+void ReportNoNumbers(int fileIndex, Findings& findings) {
+  Finding finding;
+  finding.kind = FindingKind::NoNumbers;
+  finding.file = fileIndex;
+  findings.push_back(finding);
 }
 
 // What the loading knows of the room for a record: the program's address space, and
@@ -92,7 +101,7 @@ bool AllocateRecordFor(ChartState& chart, std::uint64_t samples, const RecordRoo
 // them and for that word, which the reading of the times then tells of. Nothing when the numbers
 // themselves do not fit, and then a record of one sample.
 std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view timeText,
-                                          std::uint64_t addressSpace, LoadProblems& problems) {
+                                          std::uint64_t addressSpace, Findings& findings) {
   const RecordRoom room = {addressSpace, timeText.size()};
   const std::uint64_t words = CountWords(timeText);
   if (AllocateRecordFor(chart, words, room)) {
@@ -103,8 +112,11 @@ std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view ti
   if (numbers.badWord != std::string_view::npos && AllocateRecordFor(chart, withBadWord, room)) {
     return static_cast<int>(withBadWord);
   }
-  problems.push_back(RecordTooLargeMessage(static_cast<std::uint64_t>(numbers.count),
-                                           SamplesThatFit(room.fileBytes, room.addressSpace)));
+  Finding tooLarge;
+  tooLarge.kind = FindingKind::RecordTooLarge;
+  tooLarge.count = numbers.count;
+  tooLarge.total = static_cast<std::int64_t>(SamplesThatFit(room.fileBytes, room.addressSpace));
+  findings.push_back(tooLarge);
   AllocateRecord(chart, 1);
   return std::nullopt;
 }
@@ -117,14 +129,14 @@ struct TimeFileRead {
 };
 
 // Stores the numbers of the time file, as many as it has words.
-TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, LoadProblems& problems) {
+TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, Findings& findings) {
   const NumberScan scan = ScanNumbers(file.text, times, words);
   // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
   // text's own count of words.
-  if (!ReportFileProblem(0, file, scan, problems)) {
-    ReportTextAfterEndMark(kTimeFile, file, problems);
+  if (!ReportFileProblem(0, file, scan, findings)) {
+    ReportTextAfterEndMark(0, file, findings);
     if (scan.count == 0) {
-      problems.push_back(NoNumbersMessage(kTimeFile));
+      ReportNoNumbers(0, findings);
     }
   }
   return {scan.count, words, scan.count == words && !file.textAfterEndMark};
@@ -143,21 +155,21 @@ struct SeriesRead {
 // is told as well, so that one box tells of all. The record still ends at the time file's last
 // number.
 SeriesRead ReadSeries(const SeriesFile& series, float* values, const float* timeValues,
-                      const TimeFileRead& times, FileBuffer& buffer, LoadProblems& problems) {
+                      const TimeFileRead& times, FileBuffer& buffer, Findings& findings) {
   const DataFileText file = ReadDataFile(series.name, buffer);
   const NumberScan scan = ScanNumbers(file.text, values, times.words);
-  if (ReportFileProblem(series.file, file, scan, problems)) {
+  if (ReportFileProblem(series.file, file, scan, findings)) {
     return {.numbers = scan.count};
   }
   if (scan.count < times.words) {
-    ReportTextAfterEndMark(series.name, file, problems);
+    ReportTextAfterEndMark(series.file, file, findings);
   } else if (SkipSpace(file.text, scan.end) < file.text.size() &&
-             !(times.whole && ReportTimesFirst(series.name, file.text, values, timeValues,
-                                               times.numbers, problems))) {
-    ReportExtraNumbers(series.name, file.text, times.numbers, problems);
+             !(times.whole && ReportTimesFirst(series.file, file.text, values, timeValues,
+                                               times.numbers, findings))) {
+    ReportExtraNumbers(series.file, file.text, times.numbers, findings);
   }
   if (SkipSpace(file.text, 0) == file.text.size()) {
-    problems.push_back(NoNumbersMessage(series.name));
+    ReportNoNumbers(series.file, findings);
     return {.numbers = 0};
   }
   const bool cutOff = !IsLineEnd(file.text.back());
@@ -233,25 +245,25 @@ bool RecordFitsAddressSpace(std::uint64_t samples, std::uint64_t fileBytes,
 
 LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
   LoadReport report;
-  LoadProblems& problems = report.problems;
+  Findings& findings = report.findings;
   FileBuffer buffer;
   const DataFileText timeFile = ReadDataFile(kTimeFile, buffer);
   const std::optional<int> room =
-      AllocateRecordForTimes(chart, timeFile.text, addressSpace, problems);
+      AllocateRecordForTimes(chart, timeFile.text, addressSpace, findings);
   const TimeFileRead times =
-      room ? ReadTimes(chart.timeValues, timeFile, *room, problems) : TimeFileRead{};
+      room ? ReadTimes(chart.timeValues, timeFile, *room, findings) : TimeFileRead{};
   int samples = times.numbers;
   // Every file is looked at, so that one box tells of all the files that are missing.
   std::vector<ShortFile> shortFiles;
   for (const SeriesFile& series : kSeriesFiles) {
     const SeriesRead read =
-        ReadSeries(series, chart.*series.values, chart.timeValues, times, buffer, problems);
+        ReadSeries(series, chart.*series.values, chart.timeValues, times, buffer, findings);
     samples = std::min(samples, read.numbers);
     if (read.fewer) {
-      shortFiles.push_back({series.name, read.numbers, read.cutOff});
+      shortFiles.push_back({series.file, read.numbers, read.cutOff});
     }
   }
-  const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, problems);
+  const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, findings);
   // Not one complete sample: the record is one sample of zeros, which draws no curve.
   const bool anySample = samples > 0;
   if (!anySample) {
@@ -263,14 +275,11 @@ LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
   DeriveErrorAndExtremes(chart);
   // Times out of order are then what that fault makes of them.
   if (!timeFileMiscounted) {
-    ReportTimeBase(chart, buffer, problems);
+    ReportTimeBase(chart, buffer, findings);
   }
-  ReportValuesBeyondChart(chart, buffer, problems);
+  ReportValuesBeyondChart(chart, buffer, findings);
   SetFirstView(chart);
-  if (!problems.empty()) {
-    report.samplesShown = anySample ? SamplesShownMessage(samples) : NoSampleMessage();
-    report.whatToDo = WhatToDoMessage();
-  }
+  report.samplesShown = anySample ? samples : 0;
   return report;
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/report/record_edit.h"
 #include "model/load/series_files.h"
+#include "model/report/record_edit.h"
 
 // An edit of one file of the record (`file`, an index of kRecordFiles), or of all four alike;
 // its edits are made one after another.

@@ -196,3 +196,183 @@ BadWord DescribeBadWord(std::string_view text, std::size_t position) {
   }
   return bad;
 }
+
+namespace {
+
+FindingKind KindOfEncoding(FileEncoding encoding) {
+  switch (encoding) {
+    case FileEncoding::ZipWorkbook:
+      return FindingKind::ZipWorkbook;
+    case FileEncoding::OldWorkbook:
+      return FindingKind::OldWorkbook;
+    case FileEncoding::MatFile:
+      return FindingKind::MatFile;
+    case FileEncoding::Gzip:
+      return FindingKind::Gzip;
+    case FileEncoding::WebPage:
+      return FindingKind::WebPage;
+    case FileEncoding::Utf32:
+      return FindingKind::Utf32;
+    default:
+      return FindingKind::Utf16;
+  }
+}
+
+FindingKind KindOfSpelling(const BadWord& bad) {
+  const NumberLike& number = *bad.number;
+  switch (number.spelling) {
+    case NumberSpelling::Infinity:
+      return FindingKind::Infinity;
+    case NumberSpelling::NaN:
+      return FindingKind::NaN;
+    case NumberSpelling::FormulaError:
+      return FindingKind::FormulaError;
+    case NumberSpelling::DashForMinus:
+      return FindingKind::DashForMinus;
+    case NumberSpelling::ClockTime:
+      return FindingKind::ClockTime;
+    case NumberSpelling::Date:
+      return FindingKind::Date;
+    case NumberSpelling::CutExponent:
+      return FindingKind::CutExponent;
+    case NumberSpelling::Hexadecimal:
+      return FindingKind::Hexadecimal;
+    case NumberSpelling::LetterForDigit:
+      return FindingKind::LetterForDigit;
+    case NumberSpelling::TimesTenPower:
+      return FindingKind::TimesTenPower;
+    case NumberSpelling::BareHexadecimal:
+      return FindingKind::BareHexadecimal;
+    case NumberSpelling::Quoted:
+      return FindingKind::Quoted;
+    case NumberSpelling::Glued:
+      return FindingKind::Glued;
+    case NumberSpelling::NoValue:
+      return FindingKind::NoValue;
+    case NumberSpelling::FortranExponent:
+      return FindingKind::FortranExponent;
+    case NumberSpelling::Thousands:
+      return FindingKind::Thousands;
+    case NumberSpelling::DecimalComma:
+      // Where the whole file writes decimal commas, one edit mends them all.
+      return bad.layout.decimalMark == DecimalMark::Comma && bad.further > 0
+                 ? FindingKind::DecimalCommasEverywhere
+                 : FindingKind::DecimalComma;
+    default:
+      return number.unit == "%" ? FindingKind::Percent : FindingKind::Unit;
+  }
+}
+
+FindingKind KindOfHeader(const FileLayout& layout) {
+  if (IsTable(layout) && layout.exporter != Exporter::LabView) {
+    return FindingKind::HeaderOverColumns;  // deleting it leaves columns
+  }
+  switch (layout.exporter) {
+    case Exporter::Octave:
+      return FindingKind::HeaderOctave;
+    case Exporter::LabView:
+      return IsTable(layout) ? FindingKind::HeaderLabViewColumns : FindingKind::HeaderLabView;
+    case Exporter::Comments:
+      return layout.headerLines == 1 ? FindingKind::CommentLine : FindingKind::CommentLines;
+    default:
+      return layout.headerLines == 1 ? FindingKind::HeaderWord : FindingKind::HeaderLines;
+  }
+}
+
+FindingKind KindOfSeparators(const FileLayout& layout) {
+  const bool decimalComma = layout.decimalMark == DecimalMark::Comma;
+  if (layout.elided) {
+    return FindingKind::ElidedList;
+  }
+  if (layout.bracketed) {
+    return FindingKind::BracketedList;
+  }
+  if (IsTable(layout)) {
+    return decimalComma ? FindingKind::SemicolonColumnsDecimalComma : FindingKind::SeparatedColumns;
+  }
+  if (layout.separatorEndsLines && layout.numbersPerLine == 1) {
+    return decimalComma ? FindingKind::SeparatorEndsLinesDecimalComma
+                        : FindingKind::SeparatorEndsLines;
+  }
+  return decimalComma ? FindingKind::SeparatedRowDecimalComma : FindingKind::SeparatedRow;
+}
+
+// Where in the word a character that cannot be seen stands: before, in or after its number.
+FindingKind KindOfInvisible(const BadWord& bad) {
+  return bad.offset == 0                    ? FindingKind::InvisibleBefore
+         : bad.offset >= bad.visible.size() ? FindingKind::InvisibleAfter
+                                            : FindingKind::InvisibleIn;
+}
+
+FindingKind KindOf(const BadWord& bad) {
+  switch (bad.kind) {
+    case BadWordKind::NotText:
+      return KindOfEncoding(bad.encoding);
+    case BadWordKind::NulBytes:
+      return bad.toTheEnd ? FindingKind::NulBytesToTheEnd : FindingKind::NulBytes;
+    case BadWordKind::ControlByte:
+      return bad.offset == 0 ? FindingKind::ControlByte : FindingKind::ControlByteAfter;
+    case BadWordKind::Invisible:
+      return KindOfInvisible(bad);
+    case BadWordKind::NumberLike:
+      return KindOfSpelling(bad);
+    case BadWordKind::UnitApart:
+      return FindingKind::UnitApart;
+    case BadWordKind::OutOfRange:
+      return FindingKind::OutOfRange;
+    case BadWordKind::HeaderLines:
+      return KindOfHeader(bad.layout);
+    case BadWordKind::SecondHeader:
+      return FindingKind::SecondHeader;
+    case BadWordKind::TextOnly:
+      return FindingKind::TextOnly;
+    case BadWordKind::Separated:
+      return KindOfSeparators(bad.layout);
+    case BadWordKind::Columns:
+      return FindingKind::ColumnsInWord;
+    default:
+      return FindingKind::NotANumber;
+  }
+}
+
+}  // namespace
+
+Finding BadWordFinding(int file, const BadWord& bad) {
+  Finding finding;
+  finding.kind = KindOf(bad);
+  finding.file = file;
+  if (bad.kind == BadWordKind::NotText) {
+    return finding;
+  }
+  finding.line = bad.line;
+  finding.written = std::string(bad.written);
+  const FileLayout& layout = bad.layout;
+  if (bad.number) {
+    finding.number = bad.number->number;
+    finding.unit = std::string(bad.number->unit);
+  }
+  if (bad.kind == BadWordKind::ControlByte) {
+    finding.code = static_cast<unsigned char>(bad.written[bad.offset]);
+    finding.written = std::string(bad.written.substr(0, bad.offset));
+  } else if (bad.kind == BadWordKind::Invisible) {
+    finding.code = static_cast<std::uint32_t>(bad.character);
+    finding.number = bad.visible;
+  } else if (bad.kind == BadWordKind::NulBytes) {
+    finding.count = static_cast<std::int64_t>(bad.count);
+  } else if (bad.kind == BadWordKind::HeaderLines || bad.kind == BadWordKind::Separated) {
+    finding.lastLine = layout.headerLines;
+    finding.count = layout.numbersPerLine;
+    finding.separator = layout.separator == FieldSeparator::Semicolon ? ';' : ',';
+    finding.decimalComma = layout.decimalMark == DecimalMark::Comma;
+    finding.typeNames = layout.firstDataLine.find("np.") != std::string_view::npos ||
+                        layout.firstDataLine.starts_with("array(");
+    finding.secondExportLine = bad.kind == BadWordKind::HeaderLines ? layout.secondHeaderLine : 0;
+  }
+  // A number grouped by blanks: its first groups were numbers of their own.
+  finding.groupedRead =
+      finding.kind == FindingKind::Thousands && bad.written.find(' ') != std::string_view::npos;
+  finding.wordTail = true;
+  finding.further = bad.further;
+  finding.nextLine = bad.nextLine;
+  return finding;
+}

@@ -9,6 +9,7 @@
 
 #include "model/report/file_encoding.h"
 #include "model/report/file_layout.h"
+#include "model/report/finding.h"
 #include "model/report/number_like.h"
 
 enum class BadWordKind {
@@ -52,3 +53,7 @@ struct BadWord {
 // Describes the word that starts at `position` of `text`, a word that is not a number, starting
 // from the layout of the whole file.
 BadWord DescribeBadWord(std::string_view text, std::size_t position);
+
+// What `bad`, the word at `position` of the text of file `file` (in kRecordFiles), is, as the
+// report tells it: its kind, its place and the parts of it the wording names.
+Finding BadWordFinding(int file, const BadWord& bad);

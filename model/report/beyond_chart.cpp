@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "model/load/file_text.h"
-#include "model/report/wording.h"
 #include "model/load/series_files.h"
 #include "model/value_axis.h"
 
@@ -38,7 +37,7 @@ BeyondChartSamples FindBeyondChart(const float* values, int count) {
 }
 
 void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, FileBuffer& buffer,
-                             LoadProblems& problems) {
+                             Findings& findings) {
   if (!BeyondChart(chart.*series.min) && !BeyondChart(chart.*series.max)) {
     return;
   }
@@ -46,26 +45,38 @@ void ReportSeriesBeyondChart(const SeriesFile& series, const ChartState& chart, 
   const BeyondChartSamples beyond = FindBeyondChart(values, chart.sampleCount);
   const DataFileText file = ReadDataFile(series.name, buffer);
   const WordPlace place = PlaceOfWord(file.text, beyond.first);
-  const float value = values[beyond.first];
-  problems.push_back(ValueBeyondChartMessage(series.name, beyond.first + 1, value, place.line,
-                                             place.written, IsInstrumentMarker(value),
-                                             beyond.further));
+  Finding finding;
+  finding.value = values[beyond.first];
+  finding.kind = IsInstrumentMarker(finding.value) ? FindingKind::MarkerBeyondChart
+                                                   : FindingKind::ValueBeyondChart;
+  finding.file = series.file;
+  finding.line = place.line;
+  finding.written = std::string(place.written);
+  finding.time.sample = beyond.first + 1;
+  finding.further = beyond.further;
+  findings.push_back(std::move(finding));
 }
 
-void ReportErrorBeyondChart(const ChartState& chart, LoadProblems& problems) {
+void ReportErrorBeyondChart(const ChartState& chart, Findings& findings) {
   if (!BeyondChart(chart.errorMin) && !BeyondChart(chart.errorMax)) {
     return;
   }
   const BeyondChartSamples beyond = FindBeyondChart(chart.errorValues, chart.sampleCount);
-  problems.push_back(ErrorBeyondChartMessage(beyond.first + 1, chart.timeValues[beyond.first],
-                                             chart.errorValues[beyond.first], beyond.further));
+  Finding finding;
+  finding.value = chart.errorValues[beyond.first];
+  finding.kind =
+      std::isfinite(finding.value) ? FindingKind::ErrorBeyondChart : FindingKind::ErrorInfinite;
+  finding.time.sample = beyond.first + 1;
+  finding.time.value = chart.timeValues[beyond.first];
+  finding.further = beyond.further;
+  findings.push_back(std::move(finding));
 }
 
 }  // namespace
 
-void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
+void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, Findings& findings) {
   for (const SeriesFile& series : kSeriesFiles) {
-    ReportSeriesBeyondChart(series, chart, buffer, problems);
+    ReportSeriesBeyondChart(series, chart, buffer, findings);
   }
-  ReportErrorBeyondChart(chart, problems);
+  ReportErrorBeyondChart(chart, findings);
 }

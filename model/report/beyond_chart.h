@@ -5,10 +5,10 @@
 
 #include "model/chart_state.h"
 #include "model/load/data_file.h"
-#include "model/report/report.h"
+#include "model/report/finding.h"
 
 // Tells, for each of the three files, of the first value beyond the axis, with its line and its
 // text as the file has it (the file is read again into `buffer` for that), and of how many more
 // there are; then the same for the control error, whose values can lie beyond the axis, or
 // beyond single precision, even where setpoint and output do not, told by sample and time.
-void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems);
+void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, Findings& findings);

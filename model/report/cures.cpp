@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "model/report/advice_trial.h"
 #include "model/load/data_file.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
+#include "model/report/advice_trial.h"
 
 namespace {
 
@@ -154,6 +154,14 @@ bool HeaderInEveryFile(const RecordTexts& record, const BadWord& bad) {
   });
 }
 
+// Another file holds a sample on the lines of the header: they are no header.
+bool SampleOnHeaderLines(const RecordTexts& record, const BadWord& bad) {
+  return std::any_of(record.begin(), record.end(), [&bad](std::string_view text) {
+    const std::size_t first = FirstSampleLine(text);
+    return first < text.size() && LineOf(text, first) <= bad.layout.headerLines;
+  });
+}
+
 bool HoldsIn(const RecordTexts& record, int file, const std::vector<Edit>& edits, bool everyFile) {
   return EditHolds(record, FileEdit{file, everyFile, edits});
 }
@@ -179,37 +187,37 @@ std::vector<Edit> EditsForBadWord(std::string_view text, std::size_t position, c
   }
 }
 
-BadWordAdvice AdviseOnBadWord(int file, std::string_view text, std::size_t position,
-                              int numbersBefore, const BadWord& bad) {
-  BadWordAdvice advice;
-  advice.sample = numbersBefore + 1;
+void AdviseOnBadWord(int file, std::string_view text, std::size_t position, int numbersBefore,
+                     const BadWord& bad, Finding& finding) {
   const std::vector<Edit> edits = EditsForBadWord(text, position, bad);
   const bool safeOnly = OnlySafeAdviceFits(bad);
   const bool unknown = bad.kind == BadWordKind::NotANumber;
   if (edits.empty() && !safeOnly && !unknown) {
-    return advice;
+    return;
   }
   // The other files as they are now, each in a buffer of its own.
   std::array<FileBuffer, kRecordFileCount> buffers;
   RecordTexts record;
+  finding.sample = numbersBefore + 1;
   for (int i = 0; i < kRecordFileCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
     record[k] = i == file ? text : ReadDataFile(kRecordFiles[k], buffers[k]).text;
-    advice.lines[k] = LineOfSample(record[k], numbersBefore);
+    finding.sampleLines[k] = LineOfSample(record[k], numbersBefore);
   }
   // The word's own line, whatever stands above it.
-  advice.lines[static_cast<std::size_t>(file)] = bad.line;
+  finding.sampleLines[static_cast<std::size_t>(file)] = bad.line;
   if (safeOnly) {
-    advice.trial = AdviceTrial::SafeOnly;
-  } else if (unknown) {
-    advice.trial = AdviceTrial::Refused;
-  } else if (HoldsIn(record, file, edits, false)) {
-    advice.trial = AdviceTrial::OneFile;
+    finding.trial = AdviceTrial::SafeOnly;
+  } else if (!unknown && HoldsIn(record, file, edits, false)) {
+    finding.trial = AdviceTrial::OneFile;
   } else if (bad.kind == BadWordKind::HeaderLines && HeaderInEveryFile(record, bad) &&
              HoldsIn(record, file, edits, true)) {
-    advice.trial = AdviceTrial::EveryFile;
+    finding.trial = AdviceTrial::EveryFile;
   } else {
-    advice.trial = AdviceTrial::Refused;
+    finding.kind = bad.kind == BadWordKind::HeaderLines && SampleOnHeaderLines(record, bad)
+                       ? FindingKind::HeaderHoldingASample
+                       : FindingKind::CauseUnknown;
+    finding.trial = AdviceTrial::SafeOnly;
+    finding.secondExportLine = 0;
   }
-  return advice;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/load/decimal_float.h"
-#include "model/report/file_layout.h"
 #include "model/load/file_text.h"
+#include "model/report/file_layout.h"
 
 namespace {
 

@@ -2,28 +2,38 @@
 
 #include <algorithm>
 
-#include "model/report/file_layout.h"
 #include "model/load/file_text.h"
-#include "model/report/wording.h"
 #include "model/load/series_files.h"
+#include "model/report/file_layout.h"
+#include "model/report/number_like.h"
 
 namespace {
 
 // Tells of a blank between thousands in the file; returns whether there was one.
-bool ReportBlankGrouped(const char* fileName, std::string_view text, const FileLayout& layout,
-                        LoadProblems& problems) {
+bool ReportBlankGrouped(int file, std::string_view text, const FileLayout& layout,
+                        Findings& findings) {
   if (layout.blankGrouped) {
-    problems.push_back(BlankGroupedMessage(fileName, LineOf(text, layout.blankGrouped->start),
-                                           layout.blankGrouped->written));
+    Finding finding;
+    finding.kind = FindingKind::BlankGrouped;
+    finding.file = file;
+    finding.line = LineOf(text, layout.blankGrouped->start);
+    finding.written = std::string(layout.blankGrouped->written);
+    finding.number = UngroupedNumber(layout.blankGrouped->written);
+    findings.push_back(finding);
   }
   return layout.blankGrouped.has_value();
 }
 
-// The file's columns, named from its layout.
-std::string ColumnsOfLayout(const char* fileName, std::string_view text, const FileLayout& layout,
-                            BesideColumns beside) {
-  return ColumnsMessage(fileName, LineOf(text, layout.numbersStart), layout.firstDataLine,
-                        layout.numbersPerLine, beside);
+// The file's columns, named from its layout, as `kind` tells of them.
+Finding ColumnsOfLayout(FindingKind kind, int file, std::string_view text,
+                        const FileLayout& layout) {
+  Finding finding;
+  finding.kind = kind;
+  finding.file = file;
+  finding.line = LineOf(text, layout.numbersStart);
+  finding.written = std::string(layout.firstDataLine);
+  finding.count = layout.numbersPerLine;
+  return finding;
 }
 
 // Whether the first of every `perLine` times never goes back, as a column of times read row by
@@ -39,21 +49,20 @@ bool FirstColumnRises(const float* times, int samples, int perLine) {
 
 }  // namespace
 
-void ReportExtraNumbers(const char* fileName, std::string_view text, int timeNumbers,
-                        LoadProblems& problems) {
+void ReportExtraNumbers(int file, std::string_view text, int timeNumbers, Findings& findings) {
   if (timeNumbers == 0) {
     return;
   }
   const FileLayout layout = ReadFileLayout(text);
   if (IsTable(layout) && layout.dataLines >= timeNumbers) {
-    problems.push_back(ColumnsOfLayout(fileName, text, layout, BesideColumns::OneNumberALine));
+    findings.push_back(ColumnsOfLayout(FindingKind::ColumnsBesideTimes, file, text, layout));
     return;
   }
-  ReportBlankGrouped(fileName, text, layout, problems);
+  ReportBlankGrouped(file, text, layout, findings);
 }
 
-bool ReportTimesFirst(const char* fileName, std::string_view text, const float* values,
-                      const float* times, int timeNumbers, LoadProblems& problems) {
+bool ReportTimesFirst(int file, std::string_view text, const float* values, const float* times,
+                      int timeNumbers, Findings& findings) {
   if (timeNumbers < 2 || times[0] == times[timeNumbers - 1] ||
       !std::equal(values, values + timeNumbers, times)) {
     return false;
@@ -63,13 +72,17 @@ bool ReportTimesFirst(const char* fileName, std::string_view text, const float* 
   if (numbers < 2 * timeNumbers || numbers % timeNumbers != 0) {
     return false;
   }
-  problems.push_back(
-      TimesFirstMessage(fileName, timeNumbers, PlaceOfWord(text, timeNumbers - 1).line));
+  Finding finding;
+  finding.kind = FindingKind::TimesFirst;
+  finding.file = file;
+  finding.count = timeNumbers;
+  finding.lastLine = PlaceOfWord(text, timeNumbers - 1).line;
+  findings.push_back(finding);
   return true;
 }
 
 bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers, FileBuffer& buffer,
-                      LoadProblems& problems) {
+                      Findings& findings) {
   if (shortFiles.empty()) {
     return false;
   }
@@ -79,34 +92,41 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
       std::any_of(shortFiles.begin(), shortFiles.end(),
                   [&layout](const ShortFile& file) { return file.numbers == layout.dataLines; });
   if (IsTable(layout) && oneNumberALine) {
-    problems.push_back(ColumnsOfLayout(kTimeFile, text, layout, BesideColumns::OneNumberALine));
+    findings.push_back(ColumnsOfLayout(FindingKind::ColumnsBesideOneNumber, 0, text, layout));
     return true;
   }
-  if (ReportBlankGrouped(kTimeFile, text, layout, problems)) {
+  if (ReportBlankGrouped(0, text, layout, findings)) {
     return true;
   }
   for (const ShortFile& file : shortFiles) {
-    problems.push_back(FewerNumbersMessage(file.fileName, file.numbers, timeNumbers, file.cutOff));
+    Finding finding;
+    finding.kind = file.cutOff ? FindingKind::FewerNumbersCutOff : FindingKind::FewerNumbers;
+    finding.file = file.file;
+    finding.count = file.numbers;
+    finding.total = timeNumbers;
+    findings.push_back(finding);
   }
   return false;
 }
 
 bool ReportColumnsOfEveryFile(std::string_view timeText, const float* times, int samples,
-                              FileBuffer& buffer, LoadProblems& problems) {
+                              FileBuffer& buffer, Findings& findings) {
   const FileLayout layout = ReadFileLayout(timeText);
   if (!IsTable(layout) || !FirstColumnRises(times, samples, layout.numbersPerLine)) {
     return false;
   }
-  problems.push_back(ColumnsOfLayout(kTimeFile, timeText, layout, BesideColumns::Unknown));
-  std::vector<const char*> alike;
+  findings.push_back(ColumnsOfLayout(FindingKind::ColumnsOfTimes, 0, timeText, layout));
+  Finding alike;
   for (const SeriesFile& series : kSeriesFiles) {
     if (IsTable(ReadFileLayout(ReadDataFile(series.name, buffer).text))) {
-      alike.push_back(series.name);
+      alike.files.push_back(series.file);
     }
   }
-  // One text for them all, so that the box stays as long as the report of the times would be.
-  if (!alike.empty()) {
-    problems.push_back(ColumnsTooMessage(alike));
+  // One finding for them all, so that the box stays as long as the report of the times would be.
+  if (!alike.files.empty()) {
+    alike.kind =
+        alike.files.size() == 1 ? FindingKind::ColumnsTooInOne : FindingKind::ColumnsTooInSeveral;
+    findings.push_back(alike);
   }
   return true;
 }

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/report/collapsed_times.h"
 #include "model/load/file_text.h"
-#include "model/report/wording.h"
-#include "model/report/sample_counts.h"
 #include "model/load/series_files.h"
+#include "model/report/collapsed_times.h"
+#include "model/report/sample_counts.h"
 
 namespace {
 
@@ -59,12 +58,22 @@ bool IsCounterWrap(float time, float before) {
 
 TimePlace PlaceOf(const ChartState& chart, std::string_view text, int sample) {
   const WordPlace place = PlaceOfWord(text, sample);
-  return {place.line, place.written, sample + 1, chart.timeValues[sample]};
+  return {place.line, std::string(place.written), sample + 1, chart.timeValues[sample]};
+}
+
+// A finding of the times: of the time file, at `time`.
+Finding TimeFinding(FindingKind kind, TimePlace time) {
+  Finding finding;
+  finding.kind = kind;
+  finding.file = 0;
+  finding.line = time.line;
+  finding.time = std::move(time);
+  return finding;
 }
 
 }  // namespace
 
-void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems) {
+void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, Findings& findings) {
   const int last = chart.sampleCount - 1;
   if (last < 1) {
     return;
@@ -82,7 +91,7 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
   const std::string_view text = ReadDataFile(kTimeFile, buffer).text;
   // Times that go back because they alternate with another column are that column's fault.
   if (back > 0 &&
-      ReportColumnsOfEveryFile(text, chart.timeValues, chart.sampleCount, buffer, problems)) {
+      ReportColumnsOfEveryFile(text, chart.timeValues, chart.sampleCount, buffer, findings)) {
     return;
   }
   const TimePlace first = PlaceOf(chart, text, 0);
@@ -95,22 +104,41 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& p
                                         static_cast<std::int64_t>(chart.sampleCount);
   if (back > 0) {
     const TimePlace time = PlaceOf(chart, text, back);
-    const TimePlace before = PlaceOf(chart, text, back - 1);
-    problems.push_back(TimeGoesBackMessage(time, before, IsCounterWrap(time.value, before.value)));
+    const bool wrapped = IsCounterWrap(time.value, chart.timeValues[back - 1]);
+    Finding finding =
+        TimeFinding(wrapped ? FindingKind::CounterWrapped : FindingKind::TimeGoesBack, time);
+    finding.before = PlaceOf(chart, text, back - 1);
+    findings.push_back(std::move(finding));
   } else if (collapsed &&
              (compared->fromStartKeepsThem || (!allEqual && !compared->onlyUnderflow))) {
     const int sample = compared->sample;
-    problems.push_back(CollapsedTimesMessage(PlaceOf(chart, text, sample),
-                                             PlaceOf(chart, text, sample - 1), *compared, first));
+    Finding finding =
+        TimeFinding(compared->fromStartKeepsThem ? FindingKind::CollapsedTimesFromStart
+                                                 : FindingKind::CollapsedTimes,
+                    PlaceOf(chart, text, sample));
+    finding.before = PlaceOf(chart, text, sample - 1);
+    finding.first = first;
+    finding.count = compared->storedDistinct;
+    finding.total = compared->writtenDistinct;
+    findings.push_back(std::move(finding));
   } else if (allEqual) {
-    problems.push_back(TimesEqualMessage(first, end, collapsed));
+    Finding finding =
+        TimeFinding(collapsed ? FindingKind::TimesEqualWrittenApart : FindingKind::TimesEqual, end);
+    finding.first = first;
+    finding.value = first.value;
+    findings.push_back(std::move(finding));
   } else if (repeated) {
     const int sample = compared->firstRepeat;
-    problems.push_back(RepeatedTimesMessage(PlaceOf(chart, text, sample),
-                                            PlaceOf(chart, text, sample - 1), *compared,
-                                            chart.sampleCount));
+    Finding finding = TimeFinding(FindingKind::RepeatedTimes, PlaceOf(chart, text, sample));
+    finding.before = PlaceOf(chart, text, sample - 1);
+    finding.count = compared->writtenDistinct;
+    finding.total = chart.sampleCount;
+    findings.push_back(std::move(finding));
   }
   if (tooLong || tooShort) {
-    problems.push_back(TimeSpanMessage(first, end, tooLong));
+    Finding finding =
+        TimeFinding(tooLong ? FindingKind::TimeSpanTooLong : FindingKind::TimeSpanTooShort, end);
+    finding.first = first;
+    findings.push_back(std::move(finding));
   }
 }

@@ -4,8 +4,8 @@
 
 #include "model/chart_state.h"
 #include "model/load/data_file.h"
-#include "model/report/report.h"
+#include "model/report/finding.h"
 
 // Looks at the record's times; to name a time as written, the time file is read again into
 // `buffer`, which happens only when there is something to tell.
-void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, LoadProblems& problems);
+void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, Findings& findings);

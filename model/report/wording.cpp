@@ -2,30 +2,335 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <string_view>
 
-#include "model/load/file_text.h"
-#include "model/report/number_like.h"
 #include "model/report/offending_text.h"
-#include "model/load/series_files.h"
 #include "model/value_axis.h"
 
 namespace {
 
-// Built by appending: GCC 12 warns wrongly (-Wrestrict) of a one-letter literal plus a string.
+// Beyond the value axis, which the fit pulls in to kLargestAxisEnd.
+static_assert(kLargestAxisEnd == static_cast<double>(1e37f), "the texts name the axis limit");
+
+// The sentence of each kind of finding, whole, so that a search finds it by any of its words. A
+// {name} stands for a part of the finding (see `Fill`); {n:a|b|c} for the count n with the word
+// in the Polish form its number asks for, {n?a|b|c} for that form alone.
+struct Sentence {
+  FindingKind kind;
+  std::string_view text;
+};
+
+constexpr Sentence kSentences[] = {
+    // A file that could not be read.
+    {FindingKind::FileMissing, "Brak pliku {plik} w bieżącym folderze."},
+    {FindingKind::FileUnderHiddenExtension,
+     "Brak pliku {plik} w bieżącym folderze, jest za to {nazwa}: Eksplorator Windows ukrywa "
+     "rozszerzenia, zmień nazwę tego pliku na {plik}."},
+    {FindingKind::FileUnderOtherName,
+     "Brak pliku {plik} w bieżącym folderze, jest za to {nazwa}: zmień nazwę tego pliku na "
+     "{plik}."},
+    {FindingKind::FileIsFolder, "W bieżącym folderze {plik} jest folderem, a nie plikiem."},
+    {FindingKind::FileTooLarge, "Plik {plik} jest zbyt duży, by zmieścił się w pamięci programu."},
+    {FindingKind::FileUnreadable,
+     "Nie można odczytać pliku {plik}: jest otwarty w innym programie albo brak do niego "
+     "dostępu."},
+    // A file that is no text of numbers.
+    {FindingKind::ZipWorkbook,
+     "Plik {plik} jest skoroszytem arkusza kalkulacyjnego (XLSX lub ODS), a nie tekstem: zapisz "
+     "kolumnę {kolumna} jako tekst w pliku o tej nazwie."},
+    {FindingKind::OldWorkbook,
+     "Plik {plik} jest skoroszytem arkusza kalkulacyjnego (XLS), a nie tekstem: zapisz kolumnę "
+     "{kolumna} jako tekst w pliku o tej nazwie."},
+    {FindingKind::MatFile,
+     "Plik {plik} jest binarnym plikiem danych MATLAB-a (.mat), a nie tekstem: zapisz kolumnę "
+     "{kolumna} jako tekst, np. poleceniem writematrix(t, '{nazwa pliku}')."},
+    {FindingKind::Gzip,
+     "Plik {plik} jest archiwum gzip, a nie tekstem: rozpakuj go i nadaj rozpakowanemu plikowi tę "
+     "nazwę."},
+    {FindingKind::WebPage,
+     "Plik {plik} jest stroną internetową (HTML), a nie danymi: pobieranie się nie udało. Pobierz "
+     "dane ponownie, jako plik tekstowy."},
+    {FindingKind::Utf16,
+     "Plik {plik} jest zapisany w kodowaniu UTF-16 (Unicode), którego program nie czyta: zapisz "
+     "go jako tekst ANSI lub UTF-8."},
+    {FindingKind::Utf32,
+     "Plik {plik} jest zapisany w kodowaniu UTF-32, którego program nie czyta: zapisz go jako "
+     "tekst ANSI lub UTF-8."},
+    // The first word of a file that is not a number.
+    {FindingKind::NulBytesToTheEnd,
+     "Plik {plik}, wiersz {wiersz}: od tego miejsca do końca plik zawiera same bajty zerowe (NUL, "
+     "{n} B), jakie zostawia rejestrator po zaniku zasilania: usuń je."},
+    {FindingKind::NulBytes,
+     "Plik {plik}, wiersz {wiersz}: stoją tu bajty zerowe (NUL, {n} B), które nie są tekstem: "
+     "plik jest uszkodzony, usuń je."},
+    {FindingKind::ControlByte,
+     "Plik {plik}, wiersz {wiersz}: stoi tu bajt 0x{bajt}, który nie jest znakiem tekstu: plik "
+     "jest uszkodzony albo nie jest plikiem tekstowym."},
+    {FindingKind::ControlByteAfter,
+     "Plik {plik}, wiersz {wiersz}: po {słowo} stoi bajt 0x{bajt}, który nie jest znakiem "
+     "tekstu: plik jest uszkodzony albo nie jest plikiem tekstowym."},
+    {FindingKind::InvisibleBefore,
+     "Plik {plik}, wiersz {wiersz}: przed liczbą {liczba} stoi niewidoczny znak ({znak}), którego "
+     "program nie czyta: usuń go."},
+    {FindingKind::InvisibleIn,
+     "Plik {plik}, wiersz {wiersz}: w liczbie {liczba} stoi niewidoczny znak ({znak}), którego "
+     "program nie czyta: usuń go."},
+    {FindingKind::InvisibleAfter,
+     "Plik {plik}, wiersz {wiersz}: po liczbie {liczba} stoi niewidoczny znak ({znak}), którego "
+     "program nie czyta: usuń go."},
+    {FindingKind::Infinity,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to nieskończoność: tak biblioteka C zapisuje wynik "
+     "przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech "
+     "plików."},
+    {FindingKind::NaN,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to wartość nieokreślona (NaN): tak biblioteka C "
+     "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę próbkę "
+     "ze wszystkich czterech plików."},
+    {FindingKind::FormulaError,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to błąd formuły arkusza kalkulacyjnego. Wpisz tu "
+     "liczbę albo usuń tę próbkę ze wszystkich czterech plików."},
+    {FindingKind::DashForMinus,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba ze znakiem podobnym do minusa (z edytora "
+     "tekstu), którego program nie czyta: wpisz zwykły minus ({liczba})."},
+    {FindingKind::ClockTime,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to godzina, a nie liczba: zapisz czas jako liczbę "
+     "sekund."},
+    {FindingKind::Date,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to data, a nie liczba: zapisz czas jako liczbę sekund "
+     "od początku zapisu."},
+    {FindingKind::CutExponent,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba urwana po literze E, jak przy zaniku "
+     "zasilania: jej wartości nie da się odtworzyć (bez litery E byłaby to inna liczba). Wpisz tu "
+     "liczbę albo usuń tę próbkę ze wszystkich czterech plików."},
+    {FindingKind::Hexadecimal,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba szesnastkowa: zapisz ją dziesiętnie "
+     "({liczba})."},
+    {FindingKind::LetterForDigit,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z literą w miejscu cyfry (O zamiast 0, l "
+     "lub I zamiast 1): wpisz cyfry ({liczba})."},
+    {FindingKind::TimesTenPower,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z potęgą dziesięciu zapisaną jak w "
+     "edytorze tekstu: zapisz ją z literą E ({liczba})."},
+    {FindingKind::BareHexadecimal,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to chyba liczba szesnastkowa, jak zapis rejestru "
+     "sterownika ({liczba}): zapisz dziesiętnie wszystkie liczby tego pliku, bo i te złożone z "
+     "samych cyfr są wtedy szesnastkowe."},
+    {FindingKind::Quoted,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba w cudzysłowie: zapisz ją bez cudzysłowu "
+     "({liczba})."},
+    {FindingKind::Glued,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to dwie liczby sklejone bez końca wiersza, jak przy "
+     "łączeniu plików: wstaw między nie koniec wiersza ({liczba})."},
+    {FindingKind::NoValue,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to znak braku odczytu, a nie liczba. Wpisz tu liczbę "
+     "albo usuń tę próbkę ze wszystkich czterech plików."},
+    {FindingKind::FortranExponent,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z wykładnikiem po literze D (zapis "
+     "Fortranu): zapisz go po literze E ({liczba})."},
+    {FindingKind::Thousands,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z separatorem tysięcy: zapisz ją bez niego, "
+     "z kropką dziesiętną ({liczba})."},
+    {FindingKind::DecimalComma,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą: separatorem dziesiętnym jest kropka "
+     "({liczba})."},
+    {FindingKind::DecimalCommasEverywhere,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą: separatorem dziesiętnym jest kropka "
+     "({liczba}). Przecinki dziesiętne stoją w całym pliku: zamień w nim wszystkie przecinki na "
+     "kropki."},
+    {FindingKind::Percent,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba ze znakiem procentu: zapisz samą liczbę "
+     "({liczba})."},
+    {FindingKind::Unit,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z jednostką {jednostka}: zapisz samą liczbę "
+     "({liczba})."},
+    {FindingKind::UnitApart,
+     "Plik {plik}, wiersz {wiersz}: {słowo} po liczbie {liczba} to chyba jednostka: usuń ją, "
+     "zostaw samą liczbę."},
+    {FindingKind::OutOfRange,
+     "Plik {plik}, wiersz {wiersz}: liczba {słowo} wykracza poza zakres liczb programu (około "
+     "3.4e38). Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików."},
+    {FindingKind::ColumnsInWord,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą: wiersz ma kilka kolumn, a plik "
+     "powinien mieć jedną (zapisz każdą kolumnę arkusza w osobnym pliku)."},
+    {FindingKind::NotANumber, "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą."},
+    {FindingKind::HeaderOctave,
+     "Plik {plik}, wiersz {wiersz}: {wiersze} to nagłówek zapisu Octave: {usuń} (albo zapisz dane "
+     "poleceniem save -ascii)."},
+    {FindingKind::HeaderLabView,
+     "Plik {plik}, wiersz {wiersz}: {wiersze} to nagłówek pliku pomiarowego LabVIEW: {usuń}."},
+    {FindingKind::HeaderLabViewColumns,
+     "Plik {plik}, wiersz {wiersz}: {wiersze} to nagłówek pliku pomiarowego LabVIEW: zapisz z "
+     "LabVIEW samą kolumnę {kolumna}, bez nagłówka, jako tekst z kropką dziesiętną."},
+    {FindingKind::CommentLine, "Plik {plik}, wiersz {wiersz}: ten wiersz to komentarz: {usuń}."},
+    {FindingKind::CommentLines,
+     "Plik {plik}, wiersz {wiersz}: wiersze 1-{do} to komentarze: {usuń}."},
+    {FindingKind::HeaderWord,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą: to chyba nagłówek, {usuń}."},
+    {FindingKind::HeaderLines,
+     "Plik {plik}, wiersz {wiersz}: wiersze 1-{do} to chyba nagłówek: {usuń}."},
+    {FindingKind::HeaderOverColumns,
+     "Plik {plik}, wiersz {wiersz}: {wiersze} to nagłówek kolumn, a w każdym wierszu pod nim "
+     "{n?jest|są|jest} {n:liczba|liczby|liczb}: zapisz w tym pliku samą kolumnę {kolumna}, bez "
+     "nagłówka, po jednej liczbie w wierszu{przecinek dziesiętny}."},
+    {FindingKind::SecondHeader,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą: to nagłówek w środku pliku, od "
+     "którego zaczyna się drugi zapis doklejony do pierwszego. Zostaw w pliku jeden zapis, tak "
+     "samo we wszystkich czterech plikach."},
+    {FindingKind::TextOnly,
+     "Plik {plik}, wiersz {wiersz}: w pliku nie ma żadnej liczby, jest tylko tekst: zapisz w nim "
+     "kolumnę {kolumna}."},
+    {FindingKind::ElidedList,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - to lista liczb w nawiasach skrócona przez \"...\", "
+     "jak Python wypisuje długą tablicę: brakuje w niej liczb, zapisz całą tablicę funkcją "
+     "numpy.savetxt."},
+    {FindingKind::BracketedList,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - to lista liczb w nawiasach, jak wypisuje ją Python "
+     "lub MATLAB: zapisz tablicę przez numpy.savetxt lub writematrix albo usuń nawiasy{typy} i "
+     "{separatory}, zostaw liczby rozdzielone odstępami."},
+    {FindingKind::SemicolonColumnsDecimalComma,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - plik zawiera kolumny rozdzielone średnikami, z "
+     "przecinkiem dziesiętnym (tak zapisuje CSV arkusz w polskich ustawieniach): zapisz z arkusza "
+     "samą kolumnę {kolumna} jako tekst, z kropką dziesiętną."},
+    {FindingKind::SeparatedColumns,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - w każdym wierszu pliku {n?jest|są|jest} "
+     "{n:liczba|liczby|liczb} {n?rozdzielona|rozdzielone|rozdzielonych} {separatorami}, czyli "
+     "kolumny: zostaw w tym pliku tylko kolumnę {kolumna}, po jednej liczbie w wierszu."},
+    {FindingKind::SeparatorEndsLines,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - każdy wiersz pliku kończy się {separatorem}: usuń "
+     "je z końców wierszy."},
+    {FindingKind::SeparatorEndsLinesDecimalComma,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - każdy wiersz pliku kończy się {separatorem}: usuń "
+     "je z końców wierszy, a przecinki zamień na kropki."},
+    {FindingKind::SeparatedRow,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - plik zawiera liczby rozdzielone {separatorami}: "
+     "zamień {separatory} na odstępy."},
+    {FindingKind::SeparatedRowDecimalComma,
+     "Plik {plik}, wiersz {wiersz}: {słowo} - plik zawiera liczby rozdzielone {separatorami}: "
+     "zamień {separatory} na odstępy, a przecinki dziesiętne na kropki."},
+    {FindingKind::CauseUnknown,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
+     "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików."},
+    {FindingKind::HeaderHoldingASample,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą, a pozostałe pliki mają tu liczby: to "
+     "nie nagłówek. Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze "
+     "wszystkich czterech plików."},
+    // The files' numbers against each other.
+    {FindingKind::TextAfterEndMark,
+     "Plik {plik}, wiersz {wiersz}: znak Ctrl-Z (dawny znak końca pliku) kończy odczyt, dalsza "
+     "część pliku jest pomijana."},
+    {FindingKind::FewerNumbers,
+     "Plik {plik} zawiera mniej liczb ({n}) niż plik \"czas.txt\" ({m})."},
+    {FindingKind::FewerNumbersCutOff,
+     "Plik {plik} zawiera mniej liczb ({n}) niż plik \"czas.txt\" ({m}). Kończy się w środku "
+     "wiersza, jak urwany w czasie zapisu: zapisz go ponownie w całości."},
+    {FindingKind::ColumnsBesideOneNumber,
+     "Plik {plik}, wiersz {wiersz}: {wiersz danych} - w każdym wierszu tego pliku {n?jest|są|jest} "
+     "{n:liczba|liczby|liczb}, a w pozostałych plikach jedna: to kolumny arkusza. Zapisz w tym "
+     "pliku tylko kolumnę {kolumna}. Wykres bierze te liczby po kolei jako kolejne próbki."},
+    {FindingKind::ColumnsBesideTimes,
+     "Plik {plik}, wiersz {wiersz}: {wiersz danych} - w każdym wierszu tego pliku {n?jest|są|jest} "
+     "{n:liczba|liczby|liczb}, a w pliku \"czas.txt\" jedna: to kolumny arkusza. Zapisz w tym "
+     "pliku tylko kolumnę {kolumna}. Wykres bierze te liczby po kolei jako kolejne próbki."},
+    {FindingKind::ColumnsOfTimes,
+     "Plik {plik}, wiersz {wiersz}: {wiersz danych} - w każdym wierszu tego pliku {n?jest|są|jest} "
+     "{n:liczba|liczby|liczb}: to kolumny arkusza. Zapisz w tym pliku tylko kolumnę {kolumna}. "
+     "Wykres bierze te liczby po kolei jako kolejne próbki."},
+    {FindingKind::ColumnsTooInOne,
+     "Plik {pliki} także ma w każdym wierszu kilka liczb: zapisz w nim tylko kolumnę tego "
+     "przebiegu."},
+    {FindingKind::ColumnsTooInSeveral,
+     "Pliki {pliki} także mają w każdym wierszu kilka liczb: zapisz w każdym z nich tylko kolumnę "
+     "jego przebiegu."},
+    {FindingKind::BlankGrouped,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to chyba jedna liczba z odstępem między tysiącami, a "
+     "program czyta ją jako kilka liczb: zapisz ją bez odstępu ({liczba}). Od tego miejsca próbki "
+     "tego pliku są przesunięte."},
+    {FindingKind::NoNumbers, "Plik {plik} nie zawiera żadnej liczby."},
+    {FindingKind::TimesFirst,
+     "Plik {plik} zaczyna się od czasów z pliku \"czas.txt\" ({n:liczba|liczby|liczb}), a dopiero "
+     "po nich stoją wartości przebiegu, jak zapisuje macierz [t y] funkcja fprintf MATLAB-a: usuń "
+     "z tego pliku pierwsze {n:liczba|liczby|liczb}, do wiersza {do} włącznie."},
+    {FindingKind::RecordTooLarge,
+     "Zapis jest zbyt duży: {n:próbka nie mieści|próbki nie mieszczą|próbek nie mieści} się w "
+     "pamięci programu, która na tym systemie pomieści do {m:próbki|próbek|próbek}."},
+    // The values.
+    {FindingKind::ValueBeyondChart,
+     "{wartość w pliku} leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po "
+     "krawędzi ramki.{dalsze wartości}"},
+    {FindingKind::MarkerBeyondChart,
+     "{wartość w pliku} to chyba znacznik przeciążenia lub braku odczytu przyrządu, nie pomiar; "
+     "leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po krawędzi ramki. Wpisz "
+     "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.{dalsze wartości}"},
+    {FindingKind::ErrorBeyondChart,
+     "Próbka {próbka} (czas {czas próbki}): uchyb (wartość zadana - odpowiedź) wynosi {wartość} i "
+     "leży poza zakresem wykresu (±1e37), w tym miejscu krzywa uchybu biegnie po krawędzi "
+     "ramki.{dalsze próbki}"},
+    {FindingKind::ErrorInfinite,
+     "Próbka {próbka} (czas {czas próbki}): uchyb (wartość zadana - odpowiedź) przekracza zakres "
+     "liczb programu, w tym miejscu krzywa uchybu biegnie po krawędzi ramki.{dalsze próbki}"},
+    // The times.
+    {FindingKind::TimeGoesBack,
+     "{miejsce czasu}czas {czas} jest mniejszy niż poprzedni, {poprzedni}, a powinien rosnąć: "
+     "krzywe wracają tu w lewo, a powiększanie fragmentu działa błędnie. Jeśli rejestrator "
+     "uruchomiono ponownie, podziel zapis w tym miejscu na dwa, we wszystkich czterech plikach."},
+    {FindingKind::CounterWrapped,
+     "{miejsce czasu}czas {czas} jest mniejszy niż poprzedni, {poprzedni}, a powinien rosnąć: "
+     "krzywe wracają tu w lewo, a powiększanie fragmentu działa błędnie. To przepełnienie "
+     "16-bitowego licznika (po 65535 liczy od 0): dodaj 65536 do tego i dalszych czasów."},
+    {FindingKind::TimesEqual,
+     "Plik \"czas.txt\": wszystkie czasy, od {pierwszy} do {czas w wierszu}, mają w programie tę "
+     "samą wartość {wartość}, więc oś czasu ma zerową długość. Zapisz w tym pliku czas każdej "
+     "próbki."},
+    {FindingKind::TimesEqualWrittenApart,
+     "Plik \"czas.txt\": wszystkie czasy, od {pierwszy} do {czas w wierszu}, mają w programie tę "
+     "samą wartość {wartość}, więc oś czasu ma zerową długość. Zapisz czas w jednostce, w której "
+     "kolejne próbki się różnią (np. w mikrosekundach)."},
+    {FindingKind::RepeatedTimes,
+     "{miejsce czasu}czas {czas} jest zapisany tak samo jak poprzedni, {poprzedni}, a w pliku "
+     "{n?jest|są|jest} tylko {n:różny czas|różne czasy|różnych czasów} na "
+     "{m:próbkę|próbki|próbek}: zapisz czas z większą liczbą cyfr po kropce, licząc go od "
+     "początku zapisu."},
+    {FindingKind::CollapsedTimesFromStart,
+     "{miejsce czasu}czas {czas} ma w programie tę samą wartość co poprzedni, {poprzedni}: "
+     "program pamięta około 7 cyfr liczby i odróżnia tylko {n} z {m} różnych czasów. Odejmij od "
+     "każdego czasu pierwszy, {pierwszy napis}, by liczyć czas od początku zapisu."},
+    {FindingKind::CollapsedTimes,
+     "{miejsce czasu}czas {czas} ma w programie tę samą wartość co poprzedni, {poprzedni}: "
+     "program pamięta około 7 cyfr liczby i odróżnia tylko {n} z {m} różnych czasów. Podziel "
+     "zapis na części albo zostaw w każdym z czterech plików co {k}. próbkę."},
+    {FindingKind::TimeSpanTooLong,
+     "Plik \"czas.txt\": czasy od {pierwszy} do {czas w wierszu} obejmują przedział dłuższy niż "
+     "zakres liczb programu (około 3.4e38): zapisz czas w innej jednostce."},
+    {FindingKind::TimeSpanTooShort,
+     "Plik \"czas.txt\": czasy od {pierwszy} do {czas w wierszu} obejmują przedział krótszy, niż "
+     "oś czasu może pokazać: zapisz czas w innej jednostce."},
+};
+
+// What follows a word that is not a number, on the same line.
+constexpr std::string_view kSampleLineInEach = " To wiersz {wiersz próbki} w każdym z plików.";
+constexpr std::string_view kSampleLines = " Wiersze próbki {próbka słowa}: {wiersze próbki}.";
+constexpr std::string_view kSecondExport =
+    " Od wiersza {drugi zapis} stoi drugi, doklejony zapis: zostaw jeden, tak samo we wszystkich "
+    "czterech plikach.";
+constexpr std::string_view kChartEnds = " Wykres obejmuje tylko liczby sprzed tego miejsca.";
+constexpr std::string_view kChartEndsGrouped =
+    " Wykres obejmuje tylko liczby sprzed tego miejsca, a część przed odstępem odczytano jako "
+    "osobną liczbę.";
+constexpr std::string_view kOneMoreWord =
+    " Jeszcze jedno słowo, którego nie można odczytać jako liczby, stoi w wierszu {następny}.";
+constexpr std::string_view kMoreWords =
+    " Dalszych słów, których nie można odczytać jako liczby: {dalsze}, pierwsze z nich w wierszu "
+    "{następny}.";
+
+// The box's lines stay within this many characters, whatever the files hold: parts of a line
+// that only add to what it says are left out where it would be longer.
+constexpr std::size_t kLongestLine = 400;
+
 std::string Quoted(std::string_view text) {
   std::string quoted(1, '"');
   quoted += text;
   quoted += '"';
   return quoted;
-}
-
-std::string FileAndLine(const char* fileName, int line) {
-  return "Plik " + Quoted(fileName) + ", wiersz " + std::to_string(line) + ": ";
-}
-
-std::string FileAndSample(const char* fileName, int sample) {
-  return "Plik " + Quoted(fileName) + ", próbka " + std::to_string(sample) + ": ";
 }
 
 // The shortest text that reads back as the same single.
@@ -35,52 +340,7 @@ std::string ShortestText(float value) {
   return std::string(text, result.ptr);
 }
 
-// Beyond the value axis, which the fit pulls in to kLargestAxisEnd.
-static_assert(kLargestAxisEnd == static_cast<double>(1e37f), "the text names the axis limit");
-constexpr char kBeyondAxis[] = " leży poza zakresem wykresu (±1e37)";
-
-// Where a sample cannot simply be deleted from one file without shifting it against the others.
-constexpr char kPutANumberThere[] =
-    " Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików.";
-
-// The close of a report of values beyond the axis: where their curve runs, and how many more of
-// them (`what`, in the genitive plural) there are.
-std::string AlongTheEdge(std::string_view curve, std::string_view what, int further,
-                         std::string_view advice = {}) {
-  std::string text =
-      ", w tym miejscu " + std::string(curve) + " biegnie po krawędzi ramki." + std::string(advice);
-  if (further > 0) {
-    text += " Dalszych takich " + std::string(what) + ": " + std::to_string(further) + ".";
-  }
-  return text;
-}
-
-// Polish counts 2-4 (and 22-24, ..., not 12-14) in the nominative plural, the rest above one in
-// the genitive: "2 liczby", "5 liczb", "22 liczby".
-bool CountsInNominative(std::uint64_t count) {
-  const std::uint64_t ones = count % 10, tens = count % 100 / 10;
-  return ones >= 2 && ones <= 4 && tens != 1;
-}
-
-// The words of a line with one blank between them, as a tab would show as no character.
-std::string OneBlankApart(std::string_view line) {
-  std::string words;
-  for (std::size_t at = SkipSpace(line, 0); at < line.size();) {
-    const std::string_view word = WordAt(line, at);
-    words += words.empty() ? "" : " ";
-    words += word;
-    at = SkipSpace(line, at + word.size());
-  }
-  return words;
-}
-
-// "są 2 liczby", "jest 5 liczb".
-std::string NumbersCount(std::uint64_t count) {
-  return CountsInNominative(count) ? "są " + std::to_string(count) + " liczby"
-                                   : "jest " + std::to_string(count) + " liczb";
-}
-
-std::string Hexadecimal(unsigned value, int digits) {
+std::string Hexadecimal(std::uint32_t value, int digits) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text(static_cast<std::size_t>(digits), '0');
   for (int i = digits - 1; i >= 0; --i, value >>= 4) {
@@ -89,567 +349,292 @@ std::string Hexadecimal(unsigned value, int digits) {
   return text;
 }
 
-std::string WhatTheNumberIs(const std::string& word, const NumberLike& number) {
-  switch (number.spelling) {
-    case NumberSpelling::Infinity:
-      return word +
-             " to nieskończoność: tak biblioteka C zapisuje wynik przepełnienia w obliczeniach." +
-             kPutANumberThere;
-    case NumberSpelling::NaN:
-      return word +
-             " to wartość nieokreślona (NaN): tak biblioteka C zapisuje wynik "
-             "nieudanego obliczenia albo brak odczytu." +
-             kPutANumberThere;
-    case NumberSpelling::FormulaError:
-      return word + " to błąd formuły arkusza kalkulacyjnego." + kPutANumberThere;
-    case NumberSpelling::DashForMinus:
-      return word +
-             " to liczba ze znakiem podobnym do minusa (z edytora tekstu), którego program "
-             "nie czyta: wpisz zwykły minus (" +
-             OffendingText(number.number) + ").";
-    case NumberSpelling::ClockTime:
-      return word + " to godzina, a nie liczba: zapisz czas jako liczbę sekund.";
-    case NumberSpelling::Date:
-      return word + " to data, a nie liczba: zapisz czas jako liczbę sekund od początku zapisu.";
-    case NumberSpelling::CutExponent:
-      return word +
-             " to liczba urwana po literze E, jak przy zaniku zasilania: jej wartości nie da się "
-             "odtworzyć (bez litery E byłaby to inna liczba)." +
-             kPutANumberThere;
-    case NumberSpelling::Hexadecimal:
-      return word + " to liczba szesnastkowa: zapisz ją dziesiętnie (" +
-             OffendingText(number.number) + ").";
-    case NumberSpelling::LetterForDigit:
-      return word + " to liczba z literą w miejscu cyfry (O zamiast 0, l lub I zamiast 1): " +
-             "wpisz cyfry (" + OffendingText(number.number) + ").";
-    case NumberSpelling::TimesTenPower:
-      return word + " to liczba z potęgą dziesięciu zapisaną jak w edytorze tekstu: zapisz ją " +
-             "z literą E (" + OffendingText(number.number) + ").";
-    case NumberSpelling::BareHexadecimal:
-      return word + " to chyba liczba szesnastkowa, jak zapis rejestru sterownika (" +
-             OffendingText(number.number) +
-             "): zapisz dziesiętnie wszystkie liczby tego pliku, bo i te złożone z samych cyfr są "
-             "wtedy szesnastkowe.";
-    case NumberSpelling::Quoted:
-      return word + " to liczba w cudzysłowie: zapisz ją bez cudzysłowu (" +
-             OffendingText(number.number) + ").";
-    case NumberSpelling::Glued:
-      return word + " to dwie liczby sklejone bez końca wiersza, jak przy łączeniu plików: " +
-             "wstaw między nie koniec wiersza (" + OffendingText(number.number) + ").";
-    case NumberSpelling::NoValue:
-      return word + " to znak braku odczytu, a nie liczba." + kPutANumberThere;
-    case NumberSpelling::FortranExponent:
-      return word +
-             " to liczba z wykładnikiem po literze D (zapis Fortranu): zapisz go po literze E (" +
-             OffendingText(number.number) + ").";
-    case NumberSpelling::Thousands:
-      return word + " to liczba z separatorem tysięcy: zapisz ją bez niego, z kropką dziesiętną (" +
-             OffendingText(number.number) + ").";
-    case NumberSpelling::DecimalComma:
-      return word + " nie jest liczbą: separatorem dziesiętnym jest kropka (" +
-             OffendingText(number.number) + ").";
-    default:
-      return number.unit == "%"
-                 ? word + " to liczba ze znakiem procentu: zapisz samą liczbę (" +
-                       OffendingText(number.number) + ")."
-                 : word + " to liczba z jednostką " + Quoted(OffendingText(number.unit)) +
-                       ": zapisz samą liczbę (" + OffendingText(number.number) + ").";
-  }
-}
-
-std::string WhatTheBytesAre(const BadWord& bad) {
-  if (bad.kind == BadWordKind::NulBytes) {
-    return bad.toTheEnd ? "od tego miejsca do końca plik zawiera same bajty zerowe (NUL, " +
-                              std::to_string(bad.count) +
-                              " B), jakie zostawia rejestrator po zaniku zasilania: usuń je."
-                        : "stoją tu bajty zerowe (NUL, " + std::to_string(bad.count) +
-                              " B), które nie są tekstem: plik jest uszkodzony, usuń je.";
-  }
-  const std::string before =
-      bad.offset == 0 ? std::string("stoi tu")
-                      : "po " + Quoted(OffendingText(bad.written.substr(0, bad.offset))) + " stoi";
-  return before + " bajt 0x" + Hexadecimal(static_cast<unsigned char>(bad.written[bad.offset]), 2) +
-         ", który nie jest znakiem tekstu: plik jest uszkodzony albo nie jest plikiem "
-         "tekstowym.";
-}
-
-std::string WhereTheInvisibleIs(const BadWord& bad) {
-  const std::string number = OffendingText(bad.visible);
-  // After the number when all of it stands before the first such character.
-  const std::string where = bad.offset == 0                    ? "przed liczbą " + number
-                            : bad.offset >= bad.visible.size() ? "po liczbie " + number
-                                                               : "w liczbie " + number;
-  return where + " stoi niewidoczny znak (U+" + Hexadecimal(bad.character, 4) +
-         "), którego program nie czyta: usuń go.";
-}
-
-// The column of a spreadsheet that belongs in the file, in the genitive.
-std::string ColumnFor(const char* fileName) {
-  return std::string_view(fileName) == kTimeFile ? "czasu" : "tego przebiegu";
-}
-
-// "ten wiersz", "wiersze 1-3": the report names the line of the first already.
-std::string HeaderLinesText(int lines) {
-  return lines == 1 ? std::string("ten wiersz") : "wiersze 1-" + std::to_string(lines);
-}
-
-// Where the header of a second export stands lower down, what to do about it too.
-std::string SecondExportToo(const FileLayout& layout) {
-  return layout.secondHeaderLine == 0
-             ? ""
-             : " Od wiersza " + std::to_string(layout.secondHeaderLine) +
-                   " stoi drugi, doklejony zapis: zostaw jeden, tak samo we wszystkich czterech "
-                   "plikach.";
-}
-
-// The header of columns: deleting it leaves columns, so the advice is what to save instead.
-std::string ColumnsBelowHeader(const char* fileName, const FileLayout& layout) {
-  const auto perLine = static_cast<std::uint64_t>(layout.numbersPerLine);
-  return HeaderLinesText(layout.headerLines) + " to nagłówek kolumn, a w każdym wierszu pod nim " +
-         NumbersCount(perLine) + ": zapisz w tym pliku samą kolumnę " + ColumnFor(fileName) +
-         ", bez nagłówka, po jednej liczbie w wierszu" +
-         (layout.decimalMark == DecimalMark::Comma ? ", z kropką dziesiętną." : ".");
-}
-
-std::string WhatTheHeaderAlone(const char* fileName, const BadWord& bad, bool everyFile) {
-  const FileLayout& layout = bad.layout;
-  const std::string lines = HeaderLinesText(layout.headerLines);
-  const std::string deleteThem = std::string(layout.headerLines == 1 ? "usuń go" : "usuń je") +
-                                 (everyFile ? " ze wszystkich czterech plików." : ".");
-  if (IsTable(layout) && layout.exporter != Exporter::LabView) {
-    return ColumnsBelowHeader(fileName, layout);
-  }
-  switch (layout.exporter) {
-    case Exporter::Octave:
-      return lines + " to nagłówek zapisu Octave: " + deleteThem.substr(0, deleteThem.size() - 1) +
-             " (albo zapisz dane poleceniem save -ascii).";
-    case Exporter::LabView:
-      return lines + " to nagłówek pliku pomiarowego LabVIEW: " +
-             (IsTable(layout) ? "zapisz z LabVIEW samą kolumnę " + ColumnFor(fileName) +
-                                    ", bez nagłówka, jako tekst z kropką dziesiętną."
-                              : deleteThem);
-    case Exporter::Comments:
-      return lines + (layout.headerLines == 1 ? " to komentarz: " : " to komentarze: ") +
-             deleteThem;
-    default:
-      return layout.headerLines == 1 ? Quoted(OffendingText(bad.written)) +
-                                           " nie jest liczbą: to chyba nagłówek, " + deleteThem
-                                     : lines + " to chyba nagłówek: " + deleteThem;
-  }
-}
-
-std::string WhatTheHeaderIs(const char* fileName, const BadWord& bad, bool everyFile) {
-  return WhatTheHeaderAlone(fileName, bad, everyFile) + SecondExportToo(bad.layout);
-}
-
-// "przecinkami", "średnikami": what separates the numbers, in the instrumental.
-std::string SeparatorName(FieldSeparator separator) {
-  return separator == FieldSeparator::Semicolon ? "średnikami" : "przecinkami";
-}
-
-std::string WhatTheSeparatorsAre(const char* fileName, const BadWord& bad) {
-  const FileLayout& layout = bad.layout;
-  const bool decimalComma = layout.decimalMark == DecimalMark::Comma;
-  if (layout.elided) {
-    return "to lista liczb w nawiasach skrócona przez \"...\", jak Python wypisuje długą "
-           "tablicę: brakuje w niej liczb, zapisz całą tablicę funkcją numpy.savetxt.";
-  }
-  if (layout.bracketed) {
-    const bool semicolons = layout.separator == FieldSeparator::Semicolon;
-    const bool typed = layout.firstDataLine.find("np.") != std::string_view::npos ||
-                       layout.firstDataLine.starts_with("array(");
-    return "to lista liczb w nawiasach, jak wypisuje ją Python lub MATLAB: zapisz tablicę przez "
-           "numpy.savetxt lub writematrix albo usuń nawiasy" +
-           std::string(typed ? ", nazwy typów" : "") + " i " +
-           std::string(semicolons ? "średniki" : "przecinki") +
-           ", zostaw liczby rozdzielone "
-           "odstępami.";
-  }
-  if (IsTable(layout) && decimalComma) {
-    return "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak "
-           "zapisuje CSV arkusz w polskich ustawieniach): zapisz z arkusza samą kolumnę " +
-           ColumnFor(fileName) + " jako tekst, z kropką dziesiętną.";
-  }
-  if (IsTable(layout)) {
-    const auto perLine = static_cast<std::uint64_t>(layout.numbersPerLine);
-    return "w każdym wierszu pliku " + NumbersCount(perLine) +
-           (CountsInNominative(perLine) ? " rozdzielone " : " rozdzielonych ") +
-           SeparatorName(layout.separator) + ", czyli kolumny: zostaw w tym pliku tylko kolumnę " +
-           ColumnFor(fileName) + ", po jednej liczbie w wierszu.";
-  }
-  const std::string decimals = decimalComma ? ", a przecinki dziesiętne na kropki" : "";
-  if (layout.separatorEndsLines && layout.numbersPerLine == 1) {
-    return "każdy wiersz pliku kończy się " +
-           std::string(layout.separator == FieldSeparator::Semicolon ? "średnikiem"
-                                                                     : "przecinkiem") +
-           ": usuń je z końców wierszy" + (decimalComma ? ", a przecinki zamień na kropki." : ".");
-  }
-  return "plik zawiera liczby rozdzielone " + SeparatorName(layout.separator) + ": zamień " +
-         (layout.separator == FieldSeparator::Semicolon ? "średniki" : "przecinki") +
-         " na odstępy" + decimals + ".";
-}
-
-// Where the whole file writes decimal commas, one edit mends them all.
-std::string AllDecimalCommas(const BadWord& bad) {
-  return bad.number->spelling == NumberSpelling::DecimalComma &&
-                 bad.layout.decimalMark == DecimalMark::Comma && bad.further > 0
-             ? " Przecinki dziesiętne stoją w całym pliku: zamień w nim wszystkie przecinki na "
-               "kropki."
-             : "";
-}
-
-std::string WhatTheWordIs(const char* fileName, const BadWord& bad, const BadWordAdvice& advice) {
-  const std::string word = Quoted(OffendingText(bad.written));
-  switch (bad.kind) {
-    case BadWordKind::HeaderLines:
-      return WhatTheHeaderIs(fileName, bad, advice.trial == AdviceTrial::EveryFile);
-    case BadWordKind::TextOnly:
-      return "w pliku nie ma żadnej liczby, jest tylko tekst: zapisz w nim kolumnę " +
-             ColumnFor(fileName) + ".";
-    case BadWordKind::SecondHeader:
-      return word +
-             " nie jest liczbą: to nagłówek w środku pliku, od którego zaczyna się drugi zapis "
-             "doklejony do pierwszego. Zostaw w pliku jeden zapis, tak samo we wszystkich "
-             "czterech plikach.";
-    case BadWordKind::Separated:
-      return word + " - " + WhatTheSeparatorsAre(fileName, bad);
-    case BadWordKind::NulBytes:
-    case BadWordKind::ControlByte:
-      return WhatTheBytesAre(bad);
-    case BadWordKind::Invisible:
-      return WhereTheInvisibleIs(bad);
-    case BadWordKind::NumberLike:
-      return WhatTheNumberIs(word, *bad.number) + AllDecimalCommas(bad);
-    case BadWordKind::UnitApart:
-      return word + " po liczbie " + OffendingText(bad.number->number) +
-             " to chyba jednostka: usuń ją, zostaw samą liczbę.";
-    case BadWordKind::OutOfRange:
-      return "liczba " + word + " wykracza poza zakres liczb programu (około 3.4e38)." +
-             kPutANumberThere;
-    case BadWordKind::Columns:
-      return word +
-             " nie jest liczbą: wiersz ma kilka kolumn, a plik powinien mieć jedną "
-             "(zapisz każdą kolumnę arkusza w osobnym pliku).";
-    default:
-      return word + " nie jest liczbą.";
-  }
-}
-
-// Where no edit that the program tried removes the word's problem: what it is not, and that the
-// cause cannot be told; never a header where the other files hold a sample on its line.
-std::string CauseUnknown(const BadWord& bad) {
-  const std::string word = Quoted(OffendingText(bad.written));
-  return word + " nie jest liczbą" +
-         (bad.kind == BadWordKind::HeaderLines
-              ? ", a pozostałe pliki mają tu liczby: to nie nagłówek"
-              : std::string()) +
-         ". Przyczyny nie da się ustalić." + kPutANumberThere;
-}
-
-// Where the sample of the word stands in each file that has it: one line for all where it is the
-// same in each.
-std::string SampleLines(const BadWordAdvice& advice) {
-  std::string lines;
-  bool sameLine = true;
-  for (int i = 0; i < kRecordFileCount; ++i) {
-    const int line = advice.lines[static_cast<std::size_t>(i)];
-    sameLine = sameLine && line == advice.lines[0];
-    if (line > 0) {
-      lines +=
-          (lines.empty() ? "" : ", ") + std::string(kRecordFiles[i]) + " " + std::to_string(line);
+// The words of a line with one blank between them, as a tab would show as no character.
+std::string OneBlankApart(std::string_view line) {
+  std::string words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) {
+      ++at;
     }
-  }
-  if (lines.empty()) {
-    return lines;
-  }
-  return sameLine ? " To wiersz " + std::to_string(advice.lines[0]) + " w każdym z plików."
-                  : " Wiersze próbki " + std::to_string(advice.sample) + ": " + lines + ".";
-}
-
-// Unicode characters, as a reader counts the length of a line.
-std::size_t Characters(std::string_view utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// The box's lines stay within this many characters, whatever the files hold.
-constexpr std::size_t kLongestLine = 400;
-
-std::string NotTextMessage(const char* fileName, FileEncoding encoding) {
-  const std::string file = "Plik " + Quoted(fileName);
-  switch (encoding) {
-    case FileEncoding::ZipWorkbook:
-    case FileEncoding::OldWorkbook:
-      return file + " jest skoroszytem arkusza kalkulacyjnego (" +
-             (encoding == FileEncoding::ZipWorkbook ? "XLSX lub ODS" : "XLS") +
-             "), a nie tekstem: zapisz kolumnę " + ColumnFor(fileName) +
-             " jako tekst w pliku o tej nazwie.";
-    case FileEncoding::MatFile:
-      return file + " jest binarnym plikiem danych MATLAB-a (.mat), a nie tekstem: zapisz " +
-             "kolumnę " + ColumnFor(fileName) + " jako tekst, np. poleceniem writematrix(t, '" +
-             fileName + "').";
-    case FileEncoding::Gzip:
-      return file + " jest archiwum gzip, a nie tekstem: rozpakuj go i nadaj rozpakowanemu " +
-             "plikowi tę nazwę.";
-    case FileEncoding::WebPage:
-      return file + " jest stroną internetową (HTML), a nie danymi: pobieranie się nie udało. " +
-             "Pobierz dane ponownie, jako plik tekstowy.";
-    default:
-      return file + " jest zapisany w kodowaniu " +
-             (encoding == FileEncoding::Utf32 ? "UTF-32" : "UTF-16 (Unicode)") +
-             ", którego program nie czyta: zapisz go jako tekst ANSI lub UTF-8.";
-  }
-}
-
-}  // namespace
-
-std::string FileAccessMessage(const char* fileName, FileAccess access, std::string_view otherName) {
-  switch (access) {
-    case FileAccess::Missing:
-      return "Brak pliku " + Quoted(fileName) + " w bieżącym folderze.";
-    case FileAccess::HiddenExtension:
-    case FileAccess::OtherExtension:
-      return "Brak pliku " + Quoted(fileName) + " w bieżącym folderze, jest za to " +
-             Quoted(OffendingText(otherName)) +
-             (access == FileAccess::HiddenExtension ? ": Eksplorator Windows ukrywa rozszerzenia,"
-                                                    : ":") +
-             " zmień nazwę tego pliku na " + Quoted(fileName) + ".";
-    case FileAccess::Folder:
-      return "W bieżącym folderze " + Quoted(fileName) + " jest folderem, a nie plikiem.";
-    case FileAccess::TooLarge:
-      return "Plik " + Quoted(fileName) + " jest zbyt duży, by zmieścił się w pamięci programu.";
-    default:
-      return "Nie można odczytać pliku " + Quoted(fileName) +
-             ": jest otwarty w innym programie albo brak do niego dostępu.";
-  }
-}
-
-namespace {
-
-// The text of a word that is not a number, with `lines` after what it is and what to do.
-std::string BadWordText(const char* fileName, const BadWord& bad, const std::string& what,
-                        const std::string& lines) {
-  std::string text = FileAndLine(fileName, bad.line) + what + lines +
-                     " Wykres obejmuje tylko liczby sprzed tego miejsca";
-  // A number grouped by blanks: its first groups were numbers of their own.
-  const bool grouped = bad.kind == BadWordKind::NumberLike &&
-                       bad.number->spelling == NumberSpelling::Thousands &&
-                       bad.written.find(' ') != std::string_view::npos;
-  text += grouped ? ", a część przed odstępem odczytano jako osobną liczbę." : ".";
-  if (bad.further == 1) {
-    text +=
-        " Jeszcze jedno słowo, którego nie można odczytać jako liczby, stoi w "
-        "wierszu " +
-        std::to_string(bad.nextLine) + ".";
-  } else if (bad.further > 1) {
-    text +=
-        " Dalszych słów, których nie można odczytać jako liczby: " + std::to_string(bad.further) +
-        ", pierwsze z nich w wierszu " + std::to_string(bad.nextLine) + ".";
-  }
-  return text;
-}
-
-}  // namespace
-
-std::string BadWordMessage(const char* fileName, const BadWord& bad, const BadWordAdvice& advice) {
-  if (bad.kind == BadWordKind::NotText) {
-    return NotTextMessage(fileName, bad.encoding);
-  }
-  const bool refused = advice.trial == AdviceTrial::Refused;
-  const std::string what = refused ? CauseUnknown(bad) : WhatTheWordIs(fileName, bad, advice);
-  if (refused || advice.trial == AdviceTrial::SafeOnly) {
-    // The sample's lines where they fit: a long word far down in long files leaves no room.
-    std::string text = BadWordText(fileName, bad, what, SampleLines(advice));
-    if (Characters(text) <= kLongestLine) {
-      return text;
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    if (end > at) {
+      words += words.empty() ? "" : " ";
+      words += line.substr(at, end - at);
     }
+    at = end;
   }
-  return BadWordText(fileName, bad, what, {});
+  return words;
 }
 
-std::string EndMarkMessage(const char* fileName, int line) {
-  return FileAndLine(fileName, line) +
-         "znak Ctrl-Z (dawny znak końca pliku) kończy odczyt, dalsza część pliku jest pomijana.";
-}
-
-std::string FewerNumbersMessage(const char* fileName, int numbers, int timeNumbers, bool cutOff) {
-  return "Plik " + Quoted(fileName) + " zawiera mniej liczb (" + std::to_string(numbers) +
-         ") niż plik " + Quoted(kTimeFile) + " (" + std::to_string(timeNumbers) + ")." +
-         (cutOff ? " Kończy się w środku wiersza, jak urwany w czasie zapisu: zapisz go ponownie "
-                   "w całości."
-                 : "");
-}
-
-std::string ColumnsMessage(const char* fileName, int line, std::string_view firstLine, int perLine,
-                           BesideColumns beside) {
-  const bool timeFile = std::string_view(fileName) == kTimeFile;
-  const std::string numbers = NumbersCount(static_cast<std::uint64_t>(perLine));
-  return FileAndLine(fileName, line) + Quoted(OffendingText(OneBlankApart(firstLine))) +
-         " - w każdym wierszu tego pliku " + numbers +
-         (beside == BesideColumns::Unknown ? std::string()
-          : timeFile                       ? std::string(", a w pozostałych plikach jedna")
-                                           : ", a w pliku " + Quoted(kTimeFile) + " jedna") +
-         ": to kolumny arkusza. Zapisz w tym pliku tylko kolumnę " + ColumnFor(fileName) +
-         ". Wykres bierze te liczby po kolei jako kolejne próbki.";
-}
-
-std::string ColumnsTooMessage(const std::vector<const char*>& fileNames) {
-  std::string names;
-  for (std::size_t i = 0; i < fileNames.size(); ++i) {
-    names += i == 0 ? "" : i + 1 == fileNames.size() ? " i " : ", ";
-    names += Quoted(fileNames[i]);
-  }
-  return fileNames.size() == 1 ? "Plik " + names +
-                                     " także ma w każdym wierszu kilka liczb: zapisz w nim tylko "
-                                     "kolumnę tego przebiegu."
-                               : "Pliki " + names +
-                                     " także mają w każdym wierszu kilka liczb: zapisz w każdym z "
-                                     "nich tylko kolumnę jego przebiegu.";
-}
-
-std::string BlankGroupedMessage(const char* fileName, int line, std::string_view written) {
-  return FileAndLine(fileName, line) + Quoted(OffendingText(written)) +
-         " to chyba jedna liczba z odstępem między tysiącami, a program czyta ją jako kilka liczb: "
-         "zapisz ją bez odstępu (" +
-         OffendingText(UngroupedNumber(written)) +
-         "). Od tego miejsca próbki tego pliku są przesunięte.";
-}
-
-std::string NoNumbersMessage(const char* fileName) {
-  return "Plik " + Quoted(fileName) + " nie zawiera żadnej liczby.";
-}
-
-std::string TimesFirstMessage(const char* fileName, int timeNumbers, int lastLine) {
-  const std::string count =
-      std::to_string(timeNumbers) +
-      (CountsInNominative(static_cast<std::uint64_t>(timeNumbers)) ? " liczby" : " liczb");
-  return "Plik " + Quoted(fileName) + " zaczyna się od czasów z pliku " + Quoted(kTimeFile) + " (" +
-         count +
-         "), a dopiero po nich stoją wartości przebiegu, jak zapisuje macierz [t y] funkcja "
-         "fprintf MATLAB-a: usuń z tego pliku pierwsze " +
-         count + ", do wiersza " + std::to_string(lastLine) + " włącznie.";
-}
-
-std::string RecordTooLargeMessage(std::uint64_t samples, std::uint64_t fitting) {
-  return "Zapis jest zbyt duży: " + std::to_string(samples) +
-         (CountsInNominative(samples) ? " próbki nie mieszczą" : " próbek nie mieści") +
-         " się w pamięci programu, która na tym systemie pomieści do " + std::to_string(fitting) +
-         (fitting == 1 ? " próbki." : " próbek.");
-}
-
-std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,
-                                    std::string_view written, bool marker, int further) {
-  const std::string placeAndValue =
-      line > 0 ? FileAndLine(fileName, line) + "wartość " + OffendingText(written)
-               : FileAndSample(fileName, sample) + "wartość " + ShortestText(value);
-  if (marker) {
-    return placeAndValue +
-           " to chyba znacznik przeciążenia lub braku odczytu przyrządu, nie pomiar;" +
-           kBeyondAxis + AlongTheEdge("krzywa", "wartości", further, kPutANumberThere);
-  }
-  return placeAndValue + kBeyondAxis + AlongTheEdge("krzywa", "wartości", further);
-}
-
-std::string ErrorBeyondChartMessage(int sample, float time, float error, int further) {
-  const std::string what = std::isfinite(error)
-                               ? "wynosi " + ShortestText(error) + " i" + kBeyondAxis
-                               : std::string("przekracza zakres liczb programu");
-  return "Próbka " + std::to_string(sample) + " (czas " + ShortestText(time) +
-         "): uchyb (wartość zadana - odpowiedź) " + what +
-         AlongTheEdge("krzywa uchybu", "próbek", further);
-}
-
-namespace {
-
-// A time as written, or its value where the file changed since it was read.
+// A time as written, or its value where the file changed since it was read; with its line, or
+// its sample; and the place of the time file where it stands.
 std::string TimeWritten(const TimePlace& time) {
   return time.line > 0 ? Quoted(OffendingText(time.written)) : ShortestText(time.value);
 }
 
-// The same with its line, or its sample.
 std::string TimeText(const TimePlace& time) {
   return TimeWritten(time) + (time.line > 0 ? " (wiersz " + std::to_string(time.line) + ")"
                                             : " (próbka " + std::to_string(time.sample) + ")");
 }
 
 std::string TimeFileAt(const TimePlace& time) {
-  return time.line > 0 ? FileAndLine(kTimeFile, time.line) : FileAndSample(kTimeFile, time.sample);
+  return time.line > 0 ? "Plik \"czas.txt\", wiersz " + std::to_string(time.line) + ": "
+                       : "Plik \"czas.txt\", próbka " + std::to_string(time.sample) + ": ";
+}
+
+std::string FileNames(const std::vector<int>& files) {
+  std::string names;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    names += i == 0 ? "" : i + 1 == files.size() ? " i " : ", ";
+    names += Quoted(kRecordFiles[files[i]]);
+  }
+  return names;
+}
+
+std::string SampleLines(const Finding& finding) {
+  std::string lines;
+  for (int i = 0; i < kRecordFileCount; ++i) {
+    const int line = finding.sampleLines[static_cast<std::size_t>(i)];
+    if (line > 0) {
+      lines +=
+          (lines.empty() ? "" : ", ") + std::string(kRecordFiles[i]) + " " + std::to_string(line);
+    }
+  }
+  return lines;
+}
+
+bool SameLineInEachFile(const Finding& finding) {
+  const auto& lines = finding.sampleLines;
+  return lines[0] > 0 &&
+         std::all_of(lines.begin(), lines.end(), [&lines](int line) { return line == lines[0]; });
+}
+
+// The value of a file beyond the chart, as written on its line, or where the file changed since
+// it was read, its sample's value.
+std::string ValueInFile(const Finding& finding) {
+  const std::string file = "Plik " + Quoted(kRecordFiles[finding.file]);
+  return finding.line > 0 ? file + ", wiersz " + std::to_string(finding.line) + ": wartość " +
+                                OffendingText(finding.written)
+                          : file + ", próbka " + std::to_string(finding.time.sample) +
+                                ": wartość " + ShortestText(finding.value);
+}
+
+std::string FurtherBeyond(std::string_view what, int further) {
+  return further > 0
+             ? " Dalszych takich " + std::string(what) + ": " + std::to_string(further) + "."
+             : std::string();
+}
+
+// "usuń go", "usuń je", and where the same lines go from all four files, from where.
+std::string DeleteThem(const Finding& finding) {
+  return std::string(finding.lastLine == 1 ? "usuń go" : "usuń je") +
+         (finding.trial == AdviceTrial::EveryFile ? " ze wszystkich czterech plików" : "");
+}
+
+// The value of a named part of the finding.
+std::string Fill(std::string_view name, const Finding& finding) {
+  const bool timeFile = finding.file == 0;
+  if (name == "plik")
+    return Quoted(kRecordFiles[finding.file]);
+  if (name == "nazwa pliku")
+    return kRecordFiles[finding.file];
+  if (name == "wiersz")
+    return std::to_string(finding.line);
+  if (name == "słowo")
+    return Quoted(OffendingText(finding.written));
+  if (name == "wiersz danych")
+    return Quoted(OffendingText(OneBlankApart(finding.written)));
+  if (name == "liczba")
+    return OffendingText(finding.number);
+  if (name == "jednostka" || name == "nazwa")
+    return Quoted(OffendingText(finding.unit));
+  if (name == "kolumna")
+    return timeFile ? "czasu" : "tego przebiegu";
+  if (name == "n")
+    return std::to_string(finding.count);
+  if (name == "m")
+    return std::to_string(finding.total);
+  if (name == "do")
+    return std::to_string(finding.lastLine);
+  if (name == "wiersze") {
+    return finding.lastLine == 1 ? "ten wiersz" : "wiersze 1-" + std::to_string(finding.lastLine);
+  }
+  if (name == "usuń")
+    return DeleteThem(finding);
+  if (name == "bajt")
+    return Hexadecimal(finding.code, 2);
+  if (name == "znak")
+    return "U+" + Hexadecimal(finding.code, 4);
+  if (name == "przecinek dziesiętny")
+    return finding.decimalComma ? ", z kropką dziesiętną" : "";
+  if (name == "typy")
+    return finding.typeNames ? ", nazwy typów" : "";
+  const bool semicolons = finding.separator == ';';
+  if (name == "separatory")
+    return semicolons ? "średniki" : "przecinki";
+  if (name == "separatorami")
+    return semicolons ? "średnikami" : "przecinkami";
+  if (name == "separatorem")
+    return semicolons ? "średnikiem" : "przecinkiem";
+  if (name == "pliki")
+    return FileNames(finding.files);
+  if (name == "wartość")
+    return ShortestText(finding.value);
+  if (name == "wartość w pliku")
+    return ValueInFile(finding);
+  if (name == "dalsze wartości")
+    return FurtherBeyond("wartości", finding.further);
+  if (name == "dalsze próbki")
+    return FurtherBeyond("próbek", finding.further);
+  if (name == "próbka")
+    return std::to_string(finding.time.sample);
+  if (name == "czas próbki")
+    return ShortestText(finding.time.value);
+  if (name == "miejsce czasu")
+    return TimeFileAt(finding.time);
+  if (name == "czas")
+    return TimeWritten(finding.time);
+  if (name == "czas w wierszu")
+    return TimeText(finding.time);
+  if (name == "poprzedni")
+    return TimeText(finding.before);
+  if (name == "pierwszy")
+    return TimeText(finding.first);
+  if (name == "pierwszy napis")
+    return TimeWritten(finding.first);
+  if (name == "k") {
+    const std::int64_t kept = std::max<std::int64_t>(finding.count, 1);
+    return std::to_string((finding.total + kept - 1) / kept);
+  }
+  if (name == "próbka słowa")
+    return std::to_string(finding.sample);
+  if (name == "wiersz próbki")
+    return std::to_string(finding.sampleLines[0]);
+  if (name == "wiersze próbki")
+    return SampleLines(finding);
+  if (name == "drugi zapis")
+    return std::to_string(finding.secondExportLine);
+  if (name == "dalsze")
+    return std::to_string(finding.further);
+  if (name == "następny")
+    return std::to_string(finding.nextLine);
+  return std::string(name);
+}
+
+std::int64_t CountNamed(std::string_view name, const Finding& finding) {
+  return name == "m" ? finding.total : finding.count;
+}
+
+// "{n:liczba|liczby|liczb}": the count and the word in its form; "{n?jest|są|jest}": the form.
+std::string Plural(std::string_view name, char mark, std::string_view forms,
+                   const Finding& finding) {
+  const std::int64_t count = CountNamed(name, finding);
+  const std::size_t bar1 = forms.find('|');
+  const std::size_t bar2 = forms.find('|', bar1 + 1);
+  const std::string_view form = PolishPlural(count) == PluralForm::One ? forms.substr(0, bar1)
+                                : PolishPlural(count) == PluralForm::Few
+                                    ? forms.substr(bar1 + 1, bar2 - bar1 - 1)
+                                    : forms.substr(bar2 + 1);
+  return mark == ':' ? std::to_string(count) + " " + std::string(form) : std::string(form);
+}
+
+std::string Render(std::string_view text, const Finding& finding) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t open = text.find('{', at);
+    const std::size_t close = open == std::string_view::npos ? open : text.find('}', open);
+    if (close == std::string_view::npos) {
+      out += text.substr(at);
+      break;
+    }
+    out += text.substr(at, open - at);
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    const std::size_t mark = name.find_first_of(":?");
+    out += mark == std::string_view::npos
+               ? Fill(name, finding)
+               : Plural(name.substr(0, mark), name[mark], name.substr(mark + 1), finding);
+    at = close + 1;
+  }
+  return out;
+}
+
+std::string_view SentenceOf(FindingKind kind) {
+  for (const Sentence& sentence : kSentences) {
+    if (sentence.kind == kind) {
+      return sentence.text;
+    }
+  }
+  return {};
+}
+
+std::size_t Characters(std::string_view utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// What follows a word that is not a number, each part that only adds to it a part that may go.
+struct LinePart {
+  std::string text;
+  bool essential;
+};
+
+std::vector<LinePart> PartsOf(const Finding& finding) {
+  std::vector<LinePart> parts = {{Render(SentenceOf(finding.kind), finding), true}};
+  if (finding.secondExportLine > 0) {
+    parts.push_back({Render(kSecondExport, finding), false});
+  }
+  if (!finding.wordTail) {
+    return parts;
+  }
+  const bool safeAdvice = finding.trial == AdviceTrial::SafeOnly;
+  if (safeAdvice && SampleLines(finding).size() > 0) {
+    parts.push_back(
+        {Render(SameLineInEachFile(finding) ? kSampleLineInEach : kSampleLines, finding), false});
+  }
+  parts.push_back({std::string(finding.groupedRead ? kChartEndsGrouped : kChartEnds), true});
+  if (finding.further > 0) {
+    parts.push_back({Render(finding.further == 1 ? kOneMoreWord : kMoreWords, finding), false});
+  }
+  return parts;
 }
 
 }  // namespace
 
-std::string TimeGoesBackMessage(const TimePlace& time, const TimePlace& before,
-                                bool counterWrapped) {
-  return TimeFileAt(time) + "czas " + TimeWritten(time) + " jest mniejszy niż poprzedni, " +
-         TimeText(before) +
-         ", a powinien rosnąć: krzywe wracają tu w lewo, a powiększanie fragmentu działa "
-         "błędnie. " +
-         (counterWrapped
-              ? "To przepełnienie 16-bitowego licznika (po 65535 liczy od 0): dodaj 65536 do tego "
-                "i dalszych czasów."
-              : "Jeśli rejestrator uruchomiono ponownie, podziel zapis w tym miejscu na dwa, we "
-                "wszystkich czterech plikach.");
+PluralForm PolishPlural(std::int64_t count) {
+  const std::int64_t ones = count % 10, tens = count % 100 / 10;
+  if (count == 1) {
+    return PluralForm::One;
+  }
+  return ones >= 2 && ones <= 4 && tens != 1 ? PluralForm::Few : PluralForm::Many;
 }
 
-std::string TimesEqualMessage(const TimePlace& first, const TimePlace& last, bool writtenApart) {
-  return "Plik " + Quoted(kTimeFile) + ": wszystkie czasy, od " + TimeText(first) + " do " +
-         TimeText(last) + ", mają w programie tę samą wartość " + ShortestText(first.value) +
-         ", więc oś czasu ma zerową długość. " +
-         (writtenApart ? "Zapisz czas w jednostce, w której kolejne próbki się różnią (np. w "
-                         "mikrosekundach)."
-                       : "Zapisz w tym pliku czas każdej próbki.");
+std::string FindingText(const Finding& finding) {
+  std::vector<LinePart> parts = PartsOf(finding);
+  const auto joined = [&parts] {
+    std::string text;
+    for (const LinePart& part : parts) {
+      text += part.text;
+    }
+    return text;
+  };
+  // The parts that only add to the line go, the last first, while it is too long.
+  for (std::size_t i = parts.size(); i-- > 0 && Characters(joined()) > kLongestLine;) {
+    if (!parts[i].essential) {
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  return joined();
 }
 
-std::string RepeatedTimesMessage(const TimePlace& time, const TimePlace& before,
-                                 const CollapsedTimes& compared, int samples) {
-  const auto distinct = static_cast<std::uint64_t>(compared.writtenDistinct);
-  const auto all = static_cast<std::uint64_t>(samples);
-  return TimeFileAt(time) + "czas " + TimeWritten(time) +
-         " jest zapisany tak samo jak poprzedni, " + TimeText(before) + ", a w pliku " +
-         (CountsInNominative(distinct) ? "są" : "jest") + " tylko " + std::to_string(distinct) +
-         (CountsInNominative(distinct) ? " różne czasy" : " różnych czasów") + " na " +
-         std::to_string(all) + (CountsInNominative(all) ? " próbki" : " próbek") +
-         ": zapisz czas z większą liczbą cyfr po kropce, licząc go od początku zapisu.";
-}
-
-// No unit of time helps times that single precision cannot keep apart: it keeps about 7 digits
-// in any. A record split into parts, or every k-th sample of it, keeps them apart.
-std::string KeepFewerSamples(const CollapsedTimes& collapsed) {
-  const int stored = std::max(collapsed.storedDistinct, 1);
-  const int k = (collapsed.writtenDistinct + stored - 1) / stored;
-  return "Podziel zapis na części albo zostaw w każdym z czterech plików co " + std::to_string(k) +
-         ". próbkę.";
-}
-
-std::string CollapsedTimesMessage(const TimePlace& time, const TimePlace& before,
-                                  const CollapsedTimes& collapsed, const TimePlace& first) {
-  return TimeFileAt(time) + "czas " + TimeWritten(time) +
-         " ma w programie tę samą wartość co poprzedni, " + TimeText(before) +
-         ": program pamięta około 7 cyfr liczby i odróżnia tylko " +
-         std::to_string(collapsed.storedDistinct) + " z " +
-         std::to_string(collapsed.writtenDistinct) + " różnych czasów. " +
-         (collapsed.fromStartKeepsThem
-              ? "Odejmij od każdego czasu pierwszy, " + TimeWritten(first) +
-                    ", by liczyć czas od początku zapisu."
-              : KeepFewerSamples(collapsed));
-}
-
-std::string TimeSpanMessage(const TimePlace& first, const TimePlace& last, bool tooLong) {
-  return "Plik " + Quoted(kTimeFile) + ": czasy od " + TimeText(first) + " do " + TimeText(last) +
-         " obejmują przedział " +
-         (tooLong ? "dłuższy niż zakres liczb programu (około 3.4e38)"
-                  : "krótszy, niż oś czasu może pokazać") +
-         ": zapisz czas w innej jednostce.";
-}
-
-std::string SamplesShownMessage(int samples) {
+std::string SamplesShownText(int samples) {
   return "Liczba próbek na wykresie: " + std::to_string(samples) + ".";
 }
 
-std::string NoSampleMessage() {
+std::string NoSampleText() {
   return "Nie odczytano żadnej próbki: wykres jest pusty.";
 }
 
-std::string WhatToDoMessage() {
+std::string WhatToDoText() {
   return "Popraw pliki danych i uruchom program ponownie.";
 }

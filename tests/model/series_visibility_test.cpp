@@ -12,7 +12,7 @@ class SeriesVisibilityTest : public RecordFilesTest {
   // Setpoint 0 .. 1, control -50 .. 80, output -0.2 .. 1.2.
   void LoadStepResponse() {
     WriteRecord({0, 1, 2, 3}, {0, 1, 1, 1}, {80, -50, 10, 0}, {0, -0.2f, 1.2f, 1});
-    ASSERT_TRUE(Load().problems.empty());
+    ASSERT_TRUE(Load().findings.empty());
   }
 
   void Switch(int& flag) {
@@ -91,7 +91,7 @@ TEST_F(SeriesVisibilityTest, TrimmedFlagStaysSetForLaterFits) {
 
 TEST_F(SeriesVisibilityTest, CoarseGridFlagStaysSetForLaterFits) {
   WriteRecord({0, 1, 2}, {-5, 5, 0}, {0, 57, 3}, {5, -5, 0});
-  ASSERT_TRUE(Load().problems.empty());
+  ASSERT_TRUE(Load().findings.empty());
   ExpectWindowsAsControlGoesOnAndOff({-10.0f, 10.0f, 10.0f, 2.0f},
                                      {-10.0f, 60.0f, 50.0f, 1.39999998f},
                                      {-10.0f, 10.0f, 50.0f, 0.400000006f});

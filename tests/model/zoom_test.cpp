@@ -24,7 +24,7 @@ class ZoomTest : public RecordFilesTest {
       control.push_back(0.5f);
     }
     WriteRecord(times, setpoint, control, output);
-    ASSERT_TRUE(Load().problems.empty());
+    ASSERT_TRUE(Load().findings.empty());
     PaintAt(60, 200);
   }
 

@@ -35,7 +35,7 @@ std::vector<std::uint32_t> PlayIntoBitmap(HMETAFILE picture, int width, int heig
 TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
   TemporaryFolder folder(TestRecord());
   ChartState loaded;
-  ASSERT_TRUE(LoadChartData(loaded, kLargeAddressSpace).problems.empty());
+  ASSERT_TRUE(LoadChartData(loaded, kLargeAddressSpace).findings.empty());
   const struct {
     const char* what;
     int width, height;
@@ -88,7 +88,7 @@ TEST(ChartPicture, StatesItsExtentAndDrawsTheSamePixelsAsWithout) {
 TEST(ChartPicture, NoneWhenItCannotBeRecordedWhole) {
   TemporaryFolder folder(TestRecord());
   ChartState chart;
-  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).problems.empty());
+  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).findings.empty());
   chart.clientWidth = 675;
   chart.clientHeight = 440;
   // A stock pen's handle: a GDI object the system checks the type of, and never frees.
@@ -112,7 +112,7 @@ TEST(ChartPicture, NoneWhenItCannotBeRecordedWhole) {
 TEST(ChartPicture, DrawnStraightOntoAContextLooksAsThePicturePlayed) {
   TemporaryFolder folder(TestRecord());
   ChartState chart;
-  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).problems.empty());
+  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).findings.empty());
   chart.clientWidth = 675;
   chart.clientHeight = 440;
   chart.showError = chart.showControl = 1;

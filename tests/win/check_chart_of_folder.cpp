@@ -41,9 +41,9 @@ HWND FindProgramWindow() {
 std::vector<std::string> ExpectedChart(int samples, std::string& problem) {
   ChartState chart;
   const LoadReport report = LoadChartData(chart, kLargeAddressSpace);
-  if (!report.problems.empty() || chart.sampleCount != samples) {
+  if (!report.findings.empty() || chart.sampleCount != samples) {
     problem = "this folder's record did not load here: " + std::to_string(chart.sampleCount) +
-              " samples, " + std::to_string(report.problems.size()) + " problems";
+              " samples, " + std::to_string(report.findings.size()) + " problems";
     ReleaseChartData(chart);
     return {};
   }

@@ -42,7 +42,7 @@ TEST_F(EndToEnd, ProgramShowsZoomsCopiesAndExitsWithZero) {
   // The chart as the program should draw it, from the same record in this process.
   ASSERT_TRUE(SetCurrentDirectoryA(sampleFolder.c_str()));
   ChartState expected;
-  ASSERT_TRUE(LoadChartData(expected, kLargeAddressSpace).problems.empty());
+  ASSERT_TRUE(LoadChartData(expected, kLargeAddressSpace).findings.empty());
   expected.clientWidth = kClientWidth;
   expected.clientHeight = kClientHeight;
   auto fullView = ExpectedRecordsSurface::ChartPicture(kClientWidth, kClientHeight);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/report/wording.h"
 #include "record_files.h"
 
 namespace {
@@ -56,7 +57,9 @@ class AdviceTest : public RecordFilesTest {
     ReleaseChartData(chart);
     chart = ChartState{};
     std::string text;
-    for (const std::string& problem : Load().problems) {
+    const LoadReport report = Load();
+    for (const Finding& finding : report.findings) {
+      const std::string problem = FindingText(finding);
       EXPECT_LE(Characters(problem), kLongestLine) << problem;
       text += problem + "\n";
     }

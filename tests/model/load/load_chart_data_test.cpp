@@ -28,15 +28,7 @@ class LoadChartDataTest : public RecordFilesTest {
   }
 
   // The problems, then the two closing lines when there are any.
-  std::vector<std::string> ReportLines() {
-    const LoadReport report = Reload();
-    std::vector<std::string> lines = report.problems;
-    if (!report.problems.empty()) {
-      lines.push_back(report.samplesShown);
-      lines.push_back(report.whatToDo);
-    }
-    return lines;
-  }
+  std::vector<std::string> ReportLines() { return LoadReportLines(Reload()); }
 
   std::vector<float> Times() const {
     return std::vector<float>(chart.timeValues, chart.timeValues + chart.sampleCount);
@@ -68,7 +60,7 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     WriteAll(c.text);
-    EXPECT_TRUE(Reload().problems.empty());
+    EXPECT_TRUE(Reload().findings.empty());
     EXPECT_EQ(Times(), c.times);
     EXPECT_EQ(std::signbit(chart.timeValues[1]), std::signbit(c.times[1]));
   }
@@ -77,7 +69,7 @@ TEST_F(LoadChartDataTest, CountsTheNumbersOfTheTimeFile) {
 TEST_F(LoadChartDataTest, SetsUpTheFirstView) {
   WriteRecord({0.5f, 1, 1.5f, 2, 2.5f, 3}, {0, 1, 1, 1, 0.5f, 0}, {-50, 80, 0, 0, 0, 0},
               {-0.2f, 0.4f, 1.3f, 1, 0.5f, 0});
-  ASSERT_TRUE(Load().problems.empty());
+  ASSERT_TRUE(Load().findings.empty());
   EXPECT_EQ(chart.sampleCount, 6);
   EXPECT_EQ(chart.firstIndex, 0);
   EXPECT_EQ(chart.lastIndex, 5);
@@ -101,7 +93,7 @@ TEST_F(LoadChartDataTest, SetsUpTheFirstView) {
 
 TEST_F(LoadChartDataTest, ErrorExtremesAreThoseOfThePerSampleDifferences) {
   WriteRecord({0, 1}, {1, 2}, {0, 0}, {1, 2});
-  ASSERT_TRUE(Load().problems.empty());
+  ASSERT_TRUE(Load().findings.empty());
   EXPECT_EQ(chart.errorValues[0], 0.0f);
   EXPECT_EQ(chart.errorValues[1], 0.0f);
   EXPECT_EQ(chart.errorMin, 0.0f);
@@ -115,7 +107,7 @@ TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
       text += std::to_string(i) + "\n";
     }
     WriteAll(text);
-    ASSERT_TRUE(Reload().problems.empty());
+    ASSERT_TRUE(Reload().findings.empty());
     EXPECT_EQ(chart.labelIndexStep, step) << samples;
   }
 }
@@ -123,7 +115,7 @@ TEST_F(LoadChartDataTest, LabelStepIsAFifthOfTheSampleIntervals) {
 TEST_F(LoadChartDataTest, NumbersBeyondTheTimeFileAreIgnored) {
   WriteAll("0\n1\n");
   WriteFile("w_zad.txt", "3\n4\n5\n6\nnot read\n");
-  ASSERT_TRUE(Load().problems.empty());
+  ASSERT_TRUE(Load().findings.empty());
   EXPECT_EQ(chart.sampleCount, 2);
   EXPECT_EQ(chart.setpointMax, 4.0f);
 }
@@ -135,7 +127,7 @@ TEST_F(LoadChartDataTest, ExtraNumbersInAnyMixAreNoProblem) {
   WriteFile("w_zad.txt", "9 1\n2 3\n4\n5 6 7\n");
   WriteFile("sterow.txt", "0 1\n2 3\n");
   WriteFile("wyj_obj.txt", "1 250.5\n2 500\n3\n4\n5\n");
-  EXPECT_TRUE(Load().problems.empty());
+  EXPECT_TRUE(Load().findings.empty());
   EXPECT_EQ(chart.sampleCount, 4);
   EXPECT_EQ(chart.outputMax, 500.0f);
 }
@@ -697,7 +689,7 @@ TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
 // An error series that overflows single precision still gets a finite window when shown.
 TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   WriteRecord({0, 1}, {3e38f, 0}, {0, 0}, {-3e38f, 0});
-  ASSERT_EQ(Load().problems.size(), 3u);  // both values and the error beyond the chart
+  ASSERT_EQ(Load().findings.size(), 3u);  // both values and the error beyond the chart
   EXPECT_EQ(chart.errorMax, std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isfinite(chart.valueRange));
 }

@@ -2,13 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
+Finding Of(FindingKind kind, std::int64_t count = 0, std::int64_t total = 0) {
+  Finding finding;
+  finding.kind = kind;
+  finding.file = 1;
+  finding.line = 3;
+  finding.written = "x";
+  finding.count = count;
+  finding.total = total;
+  return finding;
+}
+
+std::size_t Characters(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Every kind of finding has its sentence, with every part of it filled in.
+TEST(Wording, EveryKindHasAWholeSentence) {
+  for (int k = 0; k <= static_cast<int>(FindingKind::TimeSpanTooShort); ++k) {
+    SCOPED_TRACE(k);
+    Finding finding = Of(static_cast<FindingKind>(k), 2, 4);
+    finding.files = {1, 2};
+    const std::string text = FindingText(finding);
+    EXPECT_GT(text.size(), 20u) << text;
+    EXPECT_EQ(text.find_first_of("{}"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(".") || text.ends_with(").")) << text;
+  }
+}
+
 // Every text that counts takes the Polish plural its count asks for: the nominative after 2-4,
 // 22-24, 102-104, and the genitive after 5-21 (12-14 among them), 25 and 112.
-TEST(LoadMessages, CountsTakeTheirPolishPluralForms) {
+TEST(Wording, CountsTakeTheirPolishPluralForms) {
   const struct {
     int count;
     bool nominative;
@@ -18,58 +48,64 @@ TEST(LoadMessages, CountsTakeTheirPolishPluralForms) {
   for (const auto& c : counts) {
     const std::string n = std::to_string(c.count);
     SCOPED_TRACE(n);
-    const auto expect = [&](const std::string& text, const std::string& nominative,
+    const auto expect = [&](FindingKind kind, std::int64_t total, const std::string& nominative,
                             const std::string& genitive) {
+      const std::string text = FindingText(Of(kind, c.count, total));
       EXPECT_NE(text.find(c.nominative ? nominative : genitive), std::string::npos) << text;
     };
-    expect(RecordTooLargeMessage(static_cast<std::uint64_t>(c.count), 1000),
-           n + " próbki nie mieszczą się", n + " próbek nie mieści się");
-    // After "do" the count that fits takes the genitive, whatever its number.
-    const std::string fitting = RecordTooLargeMessage(5000, static_cast<std::uint64_t>(c.count));
-    EXPECT_NE(fitting.find("do " + n + " próbek."), std::string::npos) << fitting;
-    expect(ColumnsMessage("w_zad.txt", 1, "0 1", c.count, BesideColumns::OneNumberALine),
-           "są " + n + " liczby,", "jest " + n + " liczb,");
-    expect(TimesFirstMessage("w_zad.txt", c.count, c.count), "(" + n + " liczby)",
-           "(" + n + " liczb)");
-    BadWord separated;
-    separated.kind = BadWordKind::Separated;
-    separated.written = "0,1";
-    separated.layout.separator = FieldSeparator::Comma;
-    separated.layout.dataLines = 5;
-    separated.layout.numbersPerLine = c.count;
-    expect(BadWordMessage("w_zad.txt", separated, BadWordAdvice{}),
-           "są " + n + " liczby rozdzielone przecinkami",
+    expect(FindingKind::RecordTooLarge, 1000, n + " próbki nie mieszczą się",
+           n + " próbek nie mieści się");
+    expect(FindingKind::ColumnsBesideTimes, 0, "są " + n + " liczby,", "jest " + n + " liczb,");
+    expect(FindingKind::TimesFirst, 0, "(" + n + " liczby)", "(" + n + " liczb)");
+    expect(FindingKind::SeparatedColumns, 0, "są " + n + " liczby rozdzielone przecinkami",
            "jest " + n + " liczb rozdzielonych przecinkami");
-    CollapsedTimes repeated;
-    repeated.writtenDistinct = c.count;
-    expect(RepeatedTimesMessage({2, "1", 2, 1}, {1, "1", 1, 1}, repeated, c.count),
+    expect(FindingKind::RepeatedTimes, c.count,
            "są tylko " + n + " różne czasy na " + n + " próbki",
            "jest tylko " + n + " różnych czasów na " + n + " próbek");
+    // After "do" the count that fits takes the genitive, whatever its number.
+    const std::string fitting = FindingText(Of(FindingKind::RecordTooLarge, 5000, c.count));
+    EXPECT_NE(fitting.find("do " + n + " próbek."), std::string::npos) << fitting;
   }
 }
 
-TEST(LoadMessages, RecordTooLargeSaysHowManySamplesFit) {
-  EXPECT_EQ(RecordTooLargeMessage(5752189, 5752188),
+TEST(Wording, RecordTooLargeSaysHowManySamplesFit) {
+  EXPECT_EQ(FindingText(Of(FindingKind::RecordTooLarge, 5752189, 5752188)),
             "Zapis jest zbyt duży: 5752189 próbek nie mieści się w pamięci programu, która na tym "
             "systemie pomieści do 5752188 próbek.");
-  EXPECT_EQ(RecordTooLargeMessage(2, 1),
+  EXPECT_EQ(FindingText(Of(FindingKind::RecordTooLarge, 2, 1)),
             "Zapis jest zbyt duży: 2 próbki nie mieszczą się w pamięci programu, która na tym "
             "systemie pomieści do 1 próbki.");
 }
 
 // Times that single precision cannot keep apart, counted from their start already: no unit of
 // time helps, fewer samples do.
-TEST(LoadMessages, CollapsedTimesFromTheStartAreToBeSplitOrThinned) {
-  CollapsedTimes collapsed;
-  collapsed.writtenDistinct = 13000000;
-  collapsed.storedDistinct = 4194304;
-  const std::string text = CollapsedTimesMessage(
-      {9, "838860.9", 9, 838860.875f}, {8, "838860.8", 8, 838860.875f}, collapsed, {1, "0", 1, 0});
+TEST(Wording, CollapsedTimesFromTheStartAreToBeSplitOrThinned) {
+  Finding collapsed = Of(FindingKind::CollapsedTimes, 4194304, 13000000);
+  collapsed.file = 0;
+  collapsed.time = {9, "838860.9", 9, 838860.875f};
+  collapsed.before = {8, "838860.8", 8, 838860.875f};
+  const std::string text = FindingText(collapsed);
   EXPECT_NE(text.find("Podziel zapis na części albo zostaw w każdym z czterech plików co 4. "
                       "próbkę."),
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("jednostce"), std::string::npos) << text;
+}
+
+// A line of the box stays short: what only adds to it goes where the rest is long.
+TEST(Wording, ALongLineLeavesOutWhatOnlyAddsToIt) {
+  Finding header = Of(FindingKind::HeaderOverColumns, 1234567);
+  header.line = 1234567;
+  header.lastLine = 1234567;
+  header.secondExportLine = 1234567;
+  header.decimalComma = true;
+  header.wordTail = true;
+  header.further = 1234567;
+  header.nextLine = 1234567;
+  const std::string text = FindingText(header);
+  EXPECT_LE(Characters(text), 400u) << text;
+  EXPECT_NE(text.find("to nagłówek kolumn"), std::string::npos) << text;
+  EXPECT_NE(text.find("Wykres obejmuje tylko liczby sprzed tego miejsca."), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// What a check of a record's data files found, as data: its kind, the file and the place, the
+// text as written and the counts that tell it. Checks give findings and never words; the wording
+// (wording.h) alone turns a finding into Polish, by a sentence of its own for each kind.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/load/series_files.h"
+
+enum class FindingKind {
+  // A file that could not be read.
+  FileMissing,
+  FileUnderHiddenExtension,  // "czas.txt.txt", as Explorer shows it without its extension
+  FileUnderOtherName,        // "czas.csv", "czas_2026.txt"
+  FileIsFolder,
+  FileTooLarge,
+  FileUnreadable,
+  // A file that is no text of numbers.
+  ZipWorkbook,
+  OldWorkbook,
+  MatFile,
+  Gzip,
+  WebPage,
+  Utf16,
+  Utf32,
+  // The first word of a file that is not a number. Each has the tail of such a word (see
+  // `WordTail`).
+  NulBytesToTheEnd,
+  NulBytes,
+  ControlByte,
+  ControlByteAfter,  // after the start of the word (`written` up to `count` bytes)
+  InvisibleBefore,
+  InvisibleIn,
+  InvisibleAfter,
+  Infinity,
+  NaN,
+  FormulaError,
+  DashForMinus,
+  ClockTime,
+  Date,
+  CutExponent,
+  Hexadecimal,
+  LetterForDigit,
+  TimesTenPower,
+  BareHexadecimal,
+  Quoted,
+  Glued,
+  NoValue,
+  FortranExponent,
+  Thousands,
+  DecimalComma,
+  DecimalCommasEverywhere,
+  Percent,
+  Unit,
+  UnitApart,
+  OutOfRange,
+  ColumnsInWord,
+  NotANumber,
+  HeaderOctave,
+  HeaderLabView,
+  HeaderLabViewColumns,
+  CommentLine,
+  CommentLines,
+  HeaderWord,   // one line, of no known program
+  HeaderLines,  // several lines, of no known program
+  HeaderOverColumns,
+  SecondHeader,
+  TextOnly,
+  ElidedList,
+  BracketedList,
+  SemicolonColumnsDecimalComma,
+  SeparatedColumns,
+  SeparatorEndsLines,
+  SeparatorEndsLinesDecimalComma,
+  SeparatedRow,
+  SeparatedRowDecimalComma,
+  // A word whose every edit that the program tried failed: what it is cannot be told.
+  CauseUnknown,
+  HeaderHoldingASample,  // a first line taken for a header where the others hold a sample
+  // The files' numbers against each other.
+  TextAfterEndMark,
+  FewerNumbers,
+  FewerNumbersCutOff,
+  ColumnsBesideOneNumber,  // of the time file, where the others hold one number a line
+  ColumnsBesideTimes,      // of a value file, where the time file holds one number a line
+  ColumnsOfTimes,          // of the time file, whose columns give the others their count
+  ColumnsTooInOne,
+  ColumnsTooInSeveral,
+  BlankGrouped,
+  NoNumbers,
+  TimesFirst,
+  RecordTooLarge,
+  // The values.
+  ValueBeyondChart,
+  MarkerBeyondChart,
+  ErrorBeyondChart,
+  ErrorInfinite,
+  // The times.
+  TimeGoesBack,
+  CounterWrapped,
+  TimesEqual,
+  TimesEqualWrittenApart,
+  RepeatedTimes,
+  CollapsedTimesFromStart,  // subtracting the first time keeps them apart
+  CollapsedTimes,           // nothing but fewer samples does
+  TimeSpanTooLong,
+  TimeSpanTooShort,
+};
+
+inline constexpr int kNoFile = -1;
+
+// A time of the time file: its line and its text, or, where the file changed since it was read
+// (line 0), its sample (from 1) and value.
+struct TimePlace {
+  int line = 0;
+  std::string written;
+  int sample = 0;
+  float value = 0;
+};
+
+// The advice that the program tried and that holds, or else the one that is always safe: a
+// number in place of the word, or its sample deleted from all four files, at these lines.
+enum class AdviceTrial {
+  NotAnEdit,  // the finding's own advice is no edit of the text, or it has none
+  OneFile,    // the edit of its file holds
+  EveryFile,  // the edit holds when it is made alike in all four files
+  SafeOnly,   // only the safe advice fits what the word is
+};
+
+struct Finding {
+  FindingKind kind = FindingKind::NotANumber;
+  int file = kNoFile;  // in kRecordFiles
+  int line = 0;        // from 1; 0 where no line is named
+  std::string written;
+  std::string number;  // the number that is meant, as the program reads numbers
+  std::string unit;    // what follows a number; the other name of a file
+  std::int64_t count = 0;
+  std::int64_t total = 0;
+  std::uint32_t code = 0;  // a byte, or a character's code point
+  int lastLine = 0;        // the last of the lines the finding spans
+  float value = 0;
+  TimePlace time;
+  TimePlace before;
+  TimePlace first;  // the first or the last time, as the kind needs
+  std::vector<int> files;
+  // How a file separates its numbers, for the kinds that tell of it: ',' or ';', a decimal
+  // comma, a list with numpy's type names.
+  char separator = ',';
+  bool decimalComma = false;
+  bool typeNames = false;
+  // The tail of a word that is not a number: the chart ends before it; what is left of a number
+  // grouped by blanks was read; how many more words are not numbers, and the first one's line; a
+  // second export joined at a line.
+  bool wordTail = false;
+  bool groupedRead = false;
+  int further = 0;
+  int nextLine = 0;
+  int secondExportLine = 0;
+  // The advice.
+  AdviceTrial trial = AdviceTrial::NotAnEdit;
+  int sample = 0;                                   // from 1: the sample that the word stands for
+  std::array<int, kRecordFileCount> sampleLines{};  // its line in each file, 0 where none
+};
+
+using Findings = std::vector<Finding>;
