@@ -75,10 +75,6 @@ struct ReadState {
   ArrayState array;
 };
 
-bool IsNumber(std::string_view word) {
-  return ParseDecimalFloat(word).status == DecimalStatus::Ok;
-}
-
 // The value of a word of digits alone; none for another word, or for one too long to be an index.
 std::optional<std::int64_t> IndexValue(std::string_view word) {
   constexpr std::size_t kLongestIndex = 18;
@@ -98,13 +94,13 @@ struct NumberWithUnit {
   std::string_view unit;
 };
 std::optional<NumberWithUnit> ReadNumberWithUnit(std::string_view text) {
-  if (IsNumber(text)) {
+  if (IsDecimalFloat(text)) {
     return NumberWithUnit{text, {}};
   }
   const std::string_view first = WordAt(text, 0);
   if (first.size() == text.size()) {
     const std::optional<NumberLike> glued = ReadNumberLike(text);
-    if (!glued || glued->spelling != NumberSpelling::Unit || !IsNumber(glued->number)) {
+    if (!glued || glued->spelling != NumberSpelling::Unit || !IsDecimalFloat(glued->number)) {
       return std::nullopt;
     }
     return NumberWithUnit{text.substr(0, glued->number.size()), glued->unit};
@@ -125,7 +121,7 @@ std::optional<LineReading> ReadTimeStamp(std::string_view line, ReadState&) {
     return std::nullopt;
   }
   const std::size_t number = SkipSpace(line, arrow + 2);
-  if (!IsNumber(line.substr(number))) {
+  if (!IsDecimalFloat(line.substr(number))) {
     return std::nullopt;
   }
   return LineReading{Trimmed(line.substr(0, number)), {}, std::string(line.substr(number)), 1};
@@ -148,7 +144,7 @@ std::optional<LineReading> ReadBracketIndex(std::string_view line, ReadState& st
   const std::string_view numbers = Trimmed(line.substr(close + 1));
   for (std::size_t at = 0; at < numbers.size(); at = SkipSpace(numbers, at)) {
     const std::string_view word = WordAt(numbers, at);
-    if (!IsNumber(word)) {
+    if (!IsDecimalFloat(word)) {
       return std::nullopt;
     }
     ++reading.count;
@@ -179,7 +175,7 @@ std::optional<LineReading> ReadTypeSuffix(std::string_view line, ReadState& stat
       ++end;
     }
     const std::string_view number = line.substr(at, end - 1 - at);
-    if (!state.array.Literal(line[end - 1]) || !IsNumber(number)) {
+    if (!state.array.Literal(line[end - 1]) || !IsDecimalFloat(number)) {
       return std::nullopt;
     }
     // The letter, and the comma right after it: "f,".
@@ -208,7 +204,7 @@ std::optional<std::string_view> Unquoted(std::string_view line) {
 
 std::optional<LineReading> ReadQuotes(std::string_view line, ReadState&) {
   const std::optional<std::string_view> inner = Unquoted(line);
-  if (!inner || !IsNumber(*inner)) {
+  if (!inner || !IsDecimalFloat(*inner)) {
     return std::nullopt;
   }
   return LineReading{line.substr(0, 1), line.substr(line.size() - 1), std::string(*inner), 1};
@@ -241,7 +237,7 @@ std::optional<std::string> LocaleNumber(std::string_view written, DecimalMark de
     return std::nullopt;
   }
   number += written.substr(at);
-  return IsNumber(number) ? std::optional<std::string>(std::move(number)) : std::nullopt;
+  return IsDecimalFloat(number) ? std::optional<std::string>(std::move(number)) : std::nullopt;
 }
 
 std::optional<LineReading> ReadQuotedLocale(std::string_view line, ReadState& state) {
@@ -275,7 +271,7 @@ std::optional<LineReading> ReadIndexColumn(std::string_view line, ReadState& sta
   const std::optional<std::int64_t> index = IndexValue(Trimmed(line.substr(0, end)));
   const std::string_view number = Trimmed(line.substr(numberStart));
   state.firstIndex = state.lines == 0 && index ? *index : state.firstIndex;
-  if (!index || !IsNumber(number) || state.firstIndex > 1 ||
+  if (!index || !IsDecimalFloat(number) || state.firstIndex > 1 ||
       *index != state.firstIndex + state.lines) {
     return std::nullopt;
   }
@@ -345,20 +341,20 @@ bool Reads(const PatternRow& row, std::string_view line, const ReadState& state)
   return row.read(line, probe).has_value();
 }
 
-// Where the data lines start: at the first line that a pattern reads or that holds a number,
-// past the lines at the top that hold none: no digit, or none that the file's layout finds, as
-// in an Octave header or a C array's declaration. The layout alone would take lines such as
-// "y=0.5" or "\"1,085.2\"" for a header.
+// Where the data lines start: past the lines at the top that hold no number, which have no
+// digit, or none that the file's layout finds and that no pattern reads, as an Octave header or
+// a C array's declaration. The layout alone would take lines such as "y=0.5" or "\"1,085.2\""
+// for a header.
 std::size_t DataStart(std::string_view text, const FileLayout& layout, const ReadState& state) {
   const std::size_t header = layout.dataLines > 0 ? layout.numbersStart : 0;
+  const auto read = [&state](std::string_view line) {
+    return std::any_of(kPatterns.begin(), kPatterns.end(),
+                       [&](const PatternRow& row) { return Reads(row, line, state); });
+  };
   for (std::size_t at = 0; at < text.size();) {
     const Line line = LineAt(text, at);
     const std::string_view trimmed = Trimmed(line.text);
-    const bool number = at >= header && std::any_of(trimmed.begin(), trimmed.end(), IsDigit);
-    if (!trimmed.empty() &&
-        (number || std::any_of(kPatterns.begin(), kPatterns.end(), [&](const PatternRow& row) {
-           return Reads(row, trimmed, state);
-         }))) {
+    if (std::any_of(trimmed.begin(), trimmed.end(), IsDigit) && (at >= header || read(trimmed))) {
       return at;
     }
     at = line.next;
@@ -517,7 +513,7 @@ std::string RemoveAroundNumbers(std::string_view text, const AroundNumbers& arou
   std::string edited;
   edited.reserve(text.size());
   std::size_t copied = 0;
-  ForEachDataLine(text, DataStart(text, layout, state), [&](const Line& line) {
+  ForEachDataLine(text, DataStart(text, layout, StateOf(layout)), [&](const Line& line) {
     const std::optional<LineReading> reading = row.read(Trimmed(line.text), state);
     if (reading) {
       edited += text.substr(copied, line.start - copied);
