@@ -99,6 +99,8 @@ TEST(LinePattern, DecidesTheMarksOfQuotedNumbersFromAllLines) {
       {"\"1,085.2\"\n\"2,000\"\n\"-3\"\n", DecimalMark::Point, ",", {1085.2f, 2000, -3}},
       {"\"1,000,000\"\n", DecimalMark::Point, ",", {1e6f}},
       {"\"1,085\"\n\"2,5\"\n", DecimalMark::Comma, "", {1.085f, 2.5f}},
+      {"\"1,085\"\n", DecimalMark::Comma, "", {1.085f}},  // no line tells: as Polish is written
+      {"\"1.085\"\n\"2,000\"\n", DecimalMark::Comma, ".", {1085, 2}},
       {"'1\xC2\xA0"
        "000,25'\n",
        DecimalMark::Comma,
