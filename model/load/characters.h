@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 inline constexpr char kBlank = ' ';
@@ -27,6 +28,20 @@ inline bool IsSpace(char c) {
 
 inline bool IsDigit(char c) {
   return static_cast<unsigned char>(c) - unsigned{'0'} < 10u;
+}
+
+// The digits from `from` on, up to the first byte that is not one.
+inline std::size_t CountDigits(std::string_view text, std::size_t from) {
+  std::size_t i = from;
+  while (i < text.size() && IsDigit(text[i])) {
+    ++i;
+  }
+  return i - from;
+}
+
+// 1 when the word starts with a sign, "+" or "-".
+inline std::size_t SignLength(std::string_view word) {
+  return !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
 }
 
 // A line ends at LF, at CR LF and at a lone CR.

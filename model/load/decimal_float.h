@@ -22,6 +22,11 @@ struct DecimalFloat {
 // there are no hexadecimal, infinity or not-a-number forms. Nothing may precede or follow.
 DecimalFloat ParseDecimalFloat(std::string_view text);
 
+// Whether `text` is exactly one number of that form, within the range.
+inline bool IsDecimalFloat(std::string_view text) {
+  return ParseDecimalFloat(text).status == DecimalStatus::Ok;
+}
+
 // Where reading the numbers of a text stopped.
 struct DecimalRun {
   int count = 0;  // numbers stored

@@ -70,6 +70,31 @@ int LineOf(std::string_view text, std::size_t position) {
   return line;
 }
 
+Line LineAt(std::string_view text, std::size_t start) {
+  std::size_t end = start;
+  while (end < text.size() && !IsLineEnd(text[end])) {
+    ++end;
+  }
+  std::size_t next = end;
+  if (next < text.size()) {
+    next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+  }
+  return {text.substr(start, end - start), start, next};
+}
+
+std::string_view Trimmed(std::string_view line) {
+  const std::size_t first = SkipSpace(line, 0);
+  std::size_t last = line.size();
+  while (last > first && IsSpace(line[last - 1])) {
+    --last;
+  }
+  return line.substr(first, last - first);
+}
+
+bool IsBlankLine(std::string_view line) {
+  return SkipSpace(line, 0) == line.size();
+}
+
 std::string_view WordAt(std::string_view text, std::size_t position) {
   std::size_t stop = position;
   while (stop < text.size() && !IsSpace(text[stop])) {

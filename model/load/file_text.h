@@ -13,6 +13,22 @@ std::string_view WordAt(std::string_view text, std::size_t position);
 // The first byte from `position` on that is not whitespace; the text's size when there is none.
 std::size_t SkipSpace(std::string_view text, std::size_t position);
 
+// A line of the text without its line end, and where the next one starts.
+struct Line {
+  std::string_view text;
+  std::size_t start = 0;
+  std::size_t next = 0;
+};
+
+// The line that starts at `start`.
+Line LineAt(std::string_view text, std::size_t start);
+
+// The text without the whitespace at its ends.
+std::string_view Trimmed(std::string_view line);
+
+// Whether the line holds nothing but whitespace.
+bool IsBlankLine(std::string_view line);
+
 // Counts the whitespace-separated words of a text.
 std::size_t CountWords(std::string_view text);
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-bool IsNumber(std::string_view word) {
-  return ParseDecimalFloat(word).status == DecimalStatus::Ok;
-}
-
 bool IsControl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 0x20 || byte == 0x7F;
@@ -24,7 +20,7 @@ bool HasColumns(std::string_view word) {
   }
   while (!word.empty()) {
     const std::size_t separator = std::min(word.find_first_of(";,"), word.size());
-    if (IsNumber(word.substr(0, separator))) {
+    if (IsDecimalFloat(word.substr(0, separator))) {
       return true;
     }
     word.remove_prefix(std::min(separator + 1, word.size()));
@@ -159,7 +155,7 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
 void CountFurtherBadWords(std::string_view text, std::size_t from, BadWord& bad) {
   for (std::size_t at = SkipSpace(text, from); at < text.size();) {
     const std::string_view word = WordAt(text, at);
-    if (!IsNumber(word)) {
+    if (!IsDecimalFloat(word)) {
       bad.nextLine = bad.further == 0 ? LineOf(text, at) : bad.nextLine;
       ++bad.further;
     }

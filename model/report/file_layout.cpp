@@ -9,34 +9,6 @@
 
 namespace {
 
-// A line of the text without its line end, and where the next one starts.
-struct Line {
-  std::string_view text;
-  std::size_t start = 0;
-  std::size_t next = 0;
-};
-
-Line LineAt(std::string_view text, std::size_t start) {
-  std::size_t end = start;
-  while (end < text.size() && !IsLineEnd(text[end])) {
-    ++end;
-  }
-  std::size_t next = end;
-  if (next < text.size()) {
-    next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
-  }
-  return {text.substr(start, end - start), start, next};
-}
-
-std::string_view Trimmed(std::string_view line) {
-  const std::size_t first = SkipSpace(line, 0);
-  std::size_t last = line.size();
-  while (last > first && IsSpace(line[last - 1])) {
-    --last;
-  }
-  return line.substr(first, last - first);
-}
-
 // An opening bracket of a printed list: "[", "(", numpy's "array(" and, before a number,
 // "np.float64(" as numpy 2 prints each one.
 std::size_t OpeningLength(std::string_view line) {
@@ -113,10 +85,6 @@ std::size_t LabViewNumbersStart(std::string_view text) {
   const std::size_t names = SkipSpace(text, end);
   return names < text.size() && !HoldsData(LineAt(text, names).text) ? LineAt(text, names).next
                                                                      : end;
-}
-
-bool IsBlankLine(std::string_view line) {
-  return SkipSpace(line, 0) == line.size();
 }
 
 // Whether a line of data follows within a header's length of lines from `at`: after the first

@@ -15,18 +15,6 @@ constexpr int kEnded = -1;
 // short stretch that happens to agree, few enough that junk of any size costs little more.
 constexpr int kLookAhead = 64;
 
-struct Line {
-  std::string_view text;  // without its line end
-  std::size_t next = 0;
-};
-
-// A line ends at LF, at CR LF and at a lone CR.
-Line LineFrom(std::string_view text, std::size_t start) {
-  const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-  const std::size_t endLength = text.substr(end).starts_with("\r\n") ? 2 : 1;
-  return {text.substr(start, end - start), std::min(end + endLength, text.size())};
-}
-
 int NumbersOn(std::string_view line) {
   int numbers = 0;
   for (std::size_t at = SkipSpace(line, 0); at < line.size();) {
@@ -35,10 +23,6 @@ int NumbersOn(std::string_view line) {
     at = SkipSpace(line, at + word.size());
   }
   return numbers;
-}
-
-bool IsBlank(std::string_view line) {
-  return SkipSpace(line, 0) == line.size();
 }
 
 // A file's lines one after another from a given line: each one's text and count of numbers.
@@ -57,7 +41,7 @@ struct LineCursor {
     if (line > lastNumberLine) {
       return {};
     }
-    const Line current = LineFrom(text, at);
+    const Line current = LineAt(text, at);
     at = current.next;
     ++line;
     return {NumbersOn(current.text), current.text};
@@ -65,7 +49,7 @@ struct LineCursor {
 
   void SkipTo(int target) {
     for (; line < target; ++line) {
-      at = LineFrom(text, at).next;
+      at = LineAt(text, at).next;
     }
   }
 };
@@ -297,7 +281,7 @@ std::optional<ShapeDeparture> FindLineDeparture(
         return std::nullopt;
       }
       const auto odd = static_cast<std::size_t>(at.odd);
-      if (*offset == Offset::OneLater && IsBlank(lines[odd])) {
+      if (*offset == Offset::OneLater && IsBlankLine(lines[odd])) {
         // The reading passes over a blank line, so no sample moves: the lines after it are
         // compared on, with this file's lines one later.
         cursors = before;
@@ -332,11 +316,11 @@ LineShape ReadLineShape(std::string_view text) {
   LineShape shape;
   int line = 1;
   for (std::size_t at = 0; at < text.size(); ++line) {
-    const Line current = LineFrom(text, at);
+    const Line current = LineAt(text, at);
     at = current.next;
     const int numbers = NumbersOn(current.text);
     if (numbers == 0) {
-      const bool header = shape.firstNumberLine == 0 && !IsBlank(current.text);
+      const bool header = shape.firstNumberLine == 0 && !IsBlankLine(current.text);
       shape.headerLines = header ? line : shape.headerLines;
       continue;
     }

@@ -19,18 +19,6 @@ bool IsUnitCharacter(char c) {
   return IsAsciiLetter(c) || c == '%' || static_cast<unsigned char>(c) >= 0x80;
 }
 
-std::size_t CountDigits(std::string_view text, std::size_t from) {
-  std::size_t i = from;
-  while (i < text.size() && IsDigit(text[i])) {
-    ++i;
-  }
-  return i - from;
-}
-
-std::size_t SignLength(std::string_view word) {
-  return !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
-}
-
 std::string Lowercase(std::string_view word) {
   std::string lower(word);
   for (char& c : lower) {
