@@ -55,9 +55,7 @@ bool ReportFileProblem(int fileIndex, const DataFileText& file, const NumberScan
     findings.push_back(FileAccessFinding(fileIndex, file));
   } else if (scan.badWord != std::string_view::npos) {
     const BadWord bad = DescribeBadWord(file.text, scan.badWord);
-    Finding finding = BadWordFinding(fileIndex, bad);
-    AdviseOnBadWord(fileIndex, file.text, scan.badWord, scan.count, bad, finding);
-    findings.push_back(std::move(finding));
+    findings.push_back(AdviseOnBadWord(fileIndex, file.text, scan.badWord, scan.count, bad));
   } else {
     return false;
   }

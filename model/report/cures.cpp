@@ -8,6 +8,7 @@
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
 #include "model/report/advice_trial.h"
+#include "model/report/line_pattern.h"
 
 namespace {
 
@@ -162,6 +163,27 @@ bool SampleOnHeaderLines(const RecordTexts& record, const BadWord& bad) {
   });
 }
 
+// A word amid the numbers, where what stands around every number may be the cause.
+bool MayStandAroundNumbers(const BadWord& bad) {
+  switch (bad.kind) {
+    case BadWordKind::NumberLike:
+    case BadWordKind::UnitApart:
+    case BadWordKind::NotANumber:
+    case BadWordKind::Columns:
+    case BadWordKind::Separated:
+    case BadWordKind::Invisible:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Edit RemoveAround(const AroundNumbers& around) {
+  Edit edit = EditOf(EditKind::RemoveAroundNumbers);
+  edit.around = around;
+  return edit;
+}
+
 bool HoldsIn(const RecordTexts& record, int file, const std::vector<Edit>& edits, bool everyFile) {
   return EditHolds(record, FileEdit{file, everyFile, edits});
 }
@@ -187,32 +209,39 @@ std::vector<Edit> EditsForBadWord(std::string_view text, std::size_t position, c
   }
 }
 
-void AdviseOnBadWord(int file, std::string_view text, std::size_t position, int numbersBefore,
-                     const BadWord& bad, Finding& finding) {
+Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, int numbersBefore,
+                        const BadWord& bad) {
+  Finding finding = BadWordFinding(file, bad);
   const std::vector<Edit> edits = EditsForBadWord(text, position, bad);
   const bool safeOnly = OnlySafeAdviceFits(bad);
   const bool unknown = bad.kind == BadWordKind::NotANumber;
-  if (edits.empty() && !safeOnly && !unknown) {
-    return;
+  const std::optional<AroundNumbers> around =
+      MayStandAroundNumbers(bad) ? FindAroundNumbers(text) : std::nullopt;
+  if (edits.empty() && !safeOnly && !unknown && !around) {
+    return finding;
   }
   // The other files as they are now, each in a buffer of its own.
   std::array<FileBuffer, kRecordFileCount> buffers;
   RecordTexts record;
-  finding.sample = numbersBefore + 1;
   for (int i = 0; i < kRecordFileCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
     record[k] = i == file ? text : ReadDataFile(kRecordFiles[k], buffers[k]).text;
-    finding.sampleLines[k] = LineOfSample(record[k], numbersBefore);
   }
-  // The word's own line, whatever stands above it.
-  finding.sampleLines[static_cast<std::size_t>(file)] = bad.line;
+  // What stands around the number on every line is told of all of them, and taken away at once.
+  if (around && HoldsIn(record, file, {RemoveAround(*around)}, false)) {
+    Finding aroundFinding = AroundNumbersFinding(file, bad.line, *around);
+    aroundFinding.trial = AdviceTrial::OneFile;
+    return aroundFinding;
+  }
   if (safeOnly) {
     finding.trial = AdviceTrial::SafeOnly;
-  } else if (!unknown && HoldsIn(record, file, edits, false)) {
+  } else if (!edits.empty() && !unknown && HoldsIn(record, file, edits, false)) {
     finding.trial = AdviceTrial::OneFile;
   } else if (bad.kind == BadWordKind::HeaderLines && HeaderInEveryFile(record, bad) &&
              HoldsIn(record, file, edits, true)) {
     finding.trial = AdviceTrial::EveryFile;
+  } else if (edits.empty() && !unknown) {
+    return finding;  // its advice is no edit, and stands as it is
   } else {
     finding.kind = bad.kind == BadWordKind::HeaderLines && SampleOnHeaderLines(record, bad)
                        ? FindingKind::HeaderHoldingASample
@@ -220,4 +249,13 @@ void AdviseOnBadWord(int file, std::string_view text, std::size_t position, int 
     finding.trial = AdviceTrial::SafeOnly;
     finding.secondExportLine = 0;
   }
+  if (finding.trial == AdviceTrial::SafeOnly) {
+    finding.sample = numbersBefore + 1;
+    for (std::size_t k = 0; k < record.size(); ++k) {
+      finding.sampleLines[k] = LineOfSample(record[k], numbersBefore);
+    }
+    // The word's own line, whatever stands above it.
+    finding.sampleLines[static_cast<std::size_t>(file)] = bad.line;
+  }
+  return finding;
 }

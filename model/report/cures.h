@@ -11,13 +11,13 @@
 #include "model/report/finding.h"
 #include "model/report/record_edit.h"
 
-// Tries the edit that `bad`'s diagnosis calls for, where it is one, and sets `finding`'s advice
-// to what holds: the word starts at `position` of `text`, the text of file `file` (an index of
-// kRecordFiles), after `numbersBefore` numbers. The other three files are read again from the
-// current folder for that. Where no edit holds, the finding becomes one whose cause cannot be
-// told, with the safe advice.
-void AdviseOnBadWord(int file, std::string_view text, std::size_t position, int numbersBefore,
-                     const BadWord& bad, Finding& finding);
+// What the word at `position` of `text`, the text of file `file` (an index of kRecordFiles),
+// after `numbersBefore` numbers, is, and the advice that holds for it: the edit that its
+// diagnosis calls for, or what stands around the number on every line taken away, tried on
+// copies of the four files (the other three are read again from the current folder for that).
+// Where no edit holds, a finding whose cause cannot be told, with the safe advice.
+Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, int numbersBefore,
+                        const BadWord& bad);
 
 // The edits that the report's texts for `bad` ask for, in the order in which it advises them;
 // none where its advice is no edit of the text.

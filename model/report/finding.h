@@ -77,6 +77,16 @@ enum class FindingKind {
   SeparatorEndsLinesDecimalComma,
   SeparatedRow,
   SeparatedRowDecimalComma,
+  // What stands around the number on every line of a file.
+  AroundTimeStamp,
+  AroundBracketIndex,
+  AroundTypeSuffix,
+  AroundQuotes,
+  AroundQuotedDecimalComma,
+  AroundQuotedThousands,
+  AroundUnit,
+  AroundIndexColumn,
+  AroundLabel,
   // A word whose every edit that the program tried failed: what it is cannot be told.
   CauseUnknown,
   HeaderHoldingASample,  // a first line taken for a header where the others hold a sample

@@ -527,3 +527,42 @@ std::string RemoveAroundNumbers(std::string_view text, const AroundNumbers& arou
   edited += text.substr(copied);
   return edited;
 }
+
+namespace {
+
+FindingKind KindOfAround(const AroundNumbers& around) {
+  switch (around.kind) {
+    case AroundKind::TimeStampAndArrow:
+      return FindingKind::AroundTimeStamp;
+    case AroundKind::BracketIndex:
+      return FindingKind::AroundBracketIndex;
+    case AroundKind::TypeSuffix:
+      return FindingKind::AroundTypeSuffix;
+    case AroundKind::Quotes:
+      return FindingKind::AroundQuotes;
+    case AroundKind::QuotedLocaleNumber:
+      return around.decimalMark == DecimalMark::Comma ? FindingKind::AroundQuotedDecimalComma
+                                                      : FindingKind::AroundQuotedThousands;
+    case AroundKind::Unit:
+      return FindingKind::AroundUnit;
+    case AroundKind::IndexColumn:
+      return FindingKind::AroundIndexColumn;
+    default:
+      return FindingKind::AroundLabel;
+  }
+}
+
+}  // namespace
+
+Finding AroundNumbersFinding(int file, int line, const AroundNumbers& around) {
+  Finding finding;
+  finding.kind = KindOfAround(around);
+  finding.file = file;
+  finding.line = line;
+  finding.written = around.prefix;
+  finding.unit = around.suffix;
+  finding.number = around.grouping;
+  finding.count = around.lines;
+  finding.wordTail = true;  // the chart ends before the line, as at any word that is no number
+  return finding;
+}

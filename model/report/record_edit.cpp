@@ -87,6 +87,8 @@ std::string ApplyEdit(std::string_view text, const Edit& edit) {
       return ReplaceAll(text, edit.pairs);
     case EditKind::RemoveLineEnds:
       return RemoveLineEnds(text, edit.replacement);
+    case EditKind::RemoveAroundNumbers:
+      return RemoveAroundNumbers(text, *edit.around);
     default:
       return std::string(text.substr(0, std::min(edit.position, text.size())));
   }

@@ -2,17 +2,23 @@
 // its own copy of a file's text: so that it tries an advice before it gives it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "model/report/line_pattern.h"
+
+#include "model/report/line_pattern.h"
+
 enum class EditKind {
-  DeleteLines,     // lines `firstLine` to `lastLine` (from 1), with their line ends
-  ReplaceWord,     // the word that starts at `position` by `replacement`
-  ReplaceAll,      // each of `pairs`' first texts, everywhere in the file, by its second
-  RemoveLineEnds,  // `replacement` where it ends a line, on every line that it ends
-  DeleteFrom,      // everything from `position` to the end
+  DeleteLines,          // lines `firstLine` to `lastLine` (from 1), with their line ends
+  ReplaceWord,          // the word that starts at `position` by `replacement`
+  ReplaceAll,           // each of `pairs`' first texts, everywhere in the file, by its second
+  RemoveLineEnds,       // `replacement` where it ends a line, on every line that it ends
+  DeleteFrom,           // everything from `position` to the end
+  RemoveAroundNumbers,  // what `around` says stands around the number on every line
 };
 
 struct Edit {
@@ -23,6 +29,7 @@ struct Edit {
   std::string word;  // the word replaced, for ReplaceWord
   std::string replacement;
   std::vector<std::pair<std::string, std::string>> pairs;
+  std::optional<AroundNumbers> around;
 };
 
 // The text as the edit leaves it.

@@ -207,6 +207,37 @@ constexpr Sentence kSentences[] = {
     {FindingKind::SeparatedRowDecimalComma,
      "Plik {plik}, wiersz {wiersz}: {słowo} - plik zawiera liczby rozdzielone {separatorami}: "
      "zamień {separatory} na odstępy, a przecinki dziesiętne na kropki."},
+    // What stands around the number on every line of a file.
+    {FindingKind::AroundTimeStamp,
+     "Plik {plik}, wiersz {wiersz}: każdy wiersz pliku zaczyna się od godziny i strzałki "
+     "({przed}), jak zapisuje monitor portu szeregowego: usuń je ze wszystkich wierszy, zostaw "
+     "same liczby."},
+    {FindingKind::AroundBracketIndex,
+     "Plik {plik}, wiersz {wiersz}: każdy wiersz pliku zaczyna się od numeru w nawiasach "
+     "kwadratowych ({przed}), jak wypisuje liczby funkcja print() języka R: usuń te numery razem "
+     "z nawiasami ze wszystkich wierszy, zostaw same liczby."},
+    {FindingKind::AroundTypeSuffix,
+     "Plik {plik}, wiersz {wiersz}: liczby pliku są zapisane jak tablica języka C, z literą typu "
+     "po każdej ({po}): usuń litery typu, przecinki i nawiasy klamrowe ze wszystkich wierszy, "
+     "zostaw same liczby."},
+    {FindingKind::AroundQuotes,
+     "Plik {plik}, wiersz {wiersz}: każda liczba pliku stoi w cudzysłowie: usuń cudzysłowy ze "
+     "wszystkich wierszy."},
+    {FindingKind::AroundQuotedDecimalComma,
+     "Plik {plik}, wiersz {wiersz}: każda liczba pliku stoi w cudzysłowie, z przecinkiem "
+     "dziesiętnym{grupy}: usuń cudzysłowy{bez grup}, a przecinki dziesiętne zamień na kropki."},
+    {FindingKind::AroundQuotedThousands,
+     "Plik {plik}, wiersz {wiersz}: każda liczba pliku stoi w cudzysłowie{grupy}: usuń "
+     "cudzysłowy{bez grup}."},
+    {FindingKind::AroundUnit,
+     "Plik {plik}, wiersz {wiersz}: po każdej liczbie pliku stoi jednostka {po}: usuń ją ze "
+     "wszystkich wierszy, zostaw same liczby."},
+    {FindingKind::AroundIndexColumn,
+     "Plik {plik}, wiersz {wiersz}: pierwsza kolumna pliku to numery wierszy, od {przed}: usuń ją "
+     "ze wszystkich wierszy, zostaw same liczby."},
+    {FindingKind::AroundLabel,
+     "Plik {plik}, wiersz {wiersz}: każda liczba pliku stoi w napisie {przed}...{po}: usuń ze "
+     "wszystkich wierszy wszystko oprócz liczb."},
     {FindingKind::CauseUnknown,
      "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
      "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików."},
@@ -479,6 +510,17 @@ std::string Fill(std::string_view name, const Finding& finding) {
     return semicolons ? "średnikiem" : "przecinkiem";
   if (name == "pliki")
     return FileNames(finding.files);
+  if (name == "przed")
+    return Quoted(OffendingText(finding.written));
+  if (name == "po")
+    return Quoted(OffendingText(finding.unit));
+  if (name == "grupy") {
+    return finding.number.empty()
+               ? ""
+               : " i separatorem tysięcy " + Quoted(OffendingText(finding.number));
+  }
+  if (name == "bez grup")
+    return finding.number.empty() ? "" : " i separatory tysięcy";
   if (name == "wartość")
     return ShortestText(finding.value);
   if (name == "wartość w pliku")

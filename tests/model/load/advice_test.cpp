@@ -141,6 +141,28 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "\"czas\" nie jest liczbą: to chyba nagłówek, usuń go.",
        {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
        ""},
+      // What stands around the number on every line goes from all lines at once: R's indexes,
+      // a serial monitor's time of arrival, a C array's literals, a spreadsheet's quotes.
+      {{{"czas.txt", "[1] 0.0 0.5\n[3] 1.0 1.5\n"}},
+       "każdy wiersz pliku zaczyna się od numeru w nawiasach kwadratowych (\"[1]\"), jak wypisuje "
+       "liczby funkcja print() języka R",
+       {{"czas.txt", "0.0 0.5\n1.0 1.5\n"}},
+       ""},
+      {{{"w_zad.txt",
+         "12:00:00.000 -> 0\n12:00:00.500 -> 1\n12:00:01.000 -> 1\n12:00:01.500 -> 1\n"}},
+       "każdy wiersz pliku zaczyna się od godziny i strzałki (\"12:00:00.000 ->\"), jak zapisuje "
+       "monitor portu szeregowego: usuń je ze wszystkich wierszy, zostaw same liczby.",
+       GoodRecord(),
+       ""},
+      {{{"sterow.txt", "0.0f,\n2.0f,\n1.5f,\n1.2f\n"}},
+       "liczby pliku są zapisane jak tablica języka C",
+       {{"sterow.txt", "0.0\n2.0\n1.5\n1.2\n"}},
+       ""},
+      {{{"wyj_obj.txt", "\"0\"\n\"0,4\"\n\"0,8\"\n\"0,9\"\n"}},
+       "każda liczba pliku stoi w cudzysłowie, z przecinkiem dziesiętnym: usuń cudzysłowy, a "
+       "przecinki dziesiętne zamień na kropki.",
+       {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
+       ""},
       // A header is a line that holds no sample: the same in all four files, deleted from each.
       {{{"czas.txt", "t\n0\n0.5\n1\n1.5\n"},
         {"w_zad.txt", "t\n0\n1\n1\n1\n"},

@@ -255,9 +255,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // Numbers with something after them, named so, also on the first line.
       {{{"w_zad.txt", "2.0V\n1.0V\n1.0V\n1.0V\n"}, {"sterow.txt", "0\n40%\n"}},
        {0},
-       {"Plik \"w_zad.txt\", wiersz 1: \"2.0V\" to liczba z jednostką \"V\": zapisz samą liczbę "
-        "(2.0). Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie można "
-        "odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
+       {"Plik \"w_zad.txt\", wiersz 1: po każdej liczbie pliku stoi jednostka \"V\": usuń ją ze "
+        "wszystkich wierszy, zostaw same liczby. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Plik \"sterow.txt\", wiersz 2: \"40%\" to liczba ze znakiem procentu: zapisz samą liczbę "
         "(40). Wykres obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
@@ -277,10 +276,8 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // A unit apart from its number: the number before it is a sample.
       {{{"w_zad.txt", "0 V\n0.5 V\n1 V\n1.5 V\n"}},
        {0},
-       {"Plik \"w_zad.txt\", wiersz 1: \"V\" po liczbie 0 to chyba jednostka: usuń ją, zostaw samą "
-        "liczbę. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
-        "można "
-        "odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
+       {"Plik \"w_zad.txt\", wiersz 1: po każdej liczbie pliku stoi jednostka \"V\": usuń ją ze "
+        "wszystkich wierszy, zostaw same liczby. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"czas.txt", "12:00:00.000\n12:00:00.500\n12:00:01.000\n12:00:01.500\n"}},
        {0},
