@@ -52,7 +52,7 @@ bool EditKeepsLines(std::string_view text, std::string_view edited) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::optional<AroundNumbers> found = FindAroundNumbers(text);
+  const std::optional<AroundNumbers> found = FindAroundNumbers(text, ReadFileLayout(text));
   if (!found) {
     return 0;
   }

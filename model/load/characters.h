@@ -73,6 +73,11 @@ inline constexpr std::array<InvisibleCharacter, 11> kInvisibleCharacters = {{
 
 // The invisible character that starts at text[i], if one does.
 inline const InvisibleCharacter* InvisibleCharacterAt(std::string_view text, std::size_t i) {
+  // Each of them starts with a byte of 0xA0 or more: one comparison for the many bytes that do
+  // not, since the layout of a file asks at every line.
+  if (i >= text.size() || static_cast<unsigned char>(text[i]) < 0xA0) {
+    return nullptr;
+  }
   for (const InvisibleCharacter& c : kInvisibleCharacters) {
     if (text.substr(i).starts_with(c.bytes)) {
       return &c;

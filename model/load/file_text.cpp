@@ -7,6 +7,7 @@
 #endif
 
 #include "model/load/characters.h"
+#include "model/load/decimal_float.h"
 
 namespace {
 
@@ -62,12 +63,15 @@ std::size_t CountWords(std::string_view text) {
 }
 
 int LineOf(std::string_view text, std::size_t position) {
-  int line = 1;
-  for (std::size_t i = 0; i < position && i < text.size(); ++i) {
-    const bool crBeforeLf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-    line += IsLineEnd(text[i]) && !crBeforeLf ? 1 : 0;
+  const std::string_view before = text.substr(0, std::min(position, text.size()));
+  // Every LF ends a line, and every CR that no LF follows: counted apart, so that the count of
+  // LFs runs as the library's vector loop.
+  auto ends = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+  for (std::size_t cr = before.find('\r'); cr != std::string_view::npos;
+       cr = before.find('\r', cr + 1)) {
+    ends += cr + 1 < text.size() && text[cr + 1] == '\n' ? 0 : 1;
   }
-  return line;
+  return static_cast<int>(ends) + 1;
 }
 
 Line LineAt(std::string_view text, std::size_t start) {
@@ -110,13 +114,52 @@ std::size_t SkipSpace(std::string_view text, std::size_t position) {
   return position;
 }
 
-WordPlace PlaceOfWord(std::string_view text, int index) {
-  std::size_t position = SkipSpace(text, 0);
-  for (int i = 0; i < index && position < text.size(); ++i) {
-    position = SkipSpace(text, position + WordAt(text, position).size());
+namespace {
+
+// Where word `index` (from 0) starts, from `at`, the start of word `from`, on: the words between
+// are passed by the reader of a record's numbers, a block at a time, and one by one only where a
+// word is no number. The text's size when it has no such word.
+std::size_t SkipWords(std::string_view text, std::size_t at, int from, int index) {
+  constexpr int kBlock = 1024;
+  float block[kBlock];
+  const char* const end = text.data() + text.size();
+  const char* next = text.data() + at;
+  for (int left = index - from; left > 0 && next < end;) {
+    const int room = std::min(left, kBlock);
+    const DecimalRun run = ReadDecimalFloats(next, end, block, room);
+    left -= run.count;
+    next = run.stop;
+    if (run.status != DecimalStatus::Ok) {
+      next += WordAt(text, static_cast<std::size_t>(next - text.data())).size();
+      --left;
+    } else if (run.count < room) {
+      next = end;  // the text ran out
+    }
   }
+  return SkipSpace(text, static_cast<std::size_t>(next - text.data()));
+}
+
+}  // namespace
+
+WordPlace PlaceOfWord(std::string_view text, int index) {
+  const std::size_t position = SkipWords(text, 0, 0, index);
   if (position == text.size()) {
     return {};
   }
   return {LineOf(text, position), WordAt(text, position)};
+}
+
+std::vector<int> LinesOfWords(std::string_view text, const std::vector<int>& indexes) {
+  std::vector<int> lines;
+  std::size_t at = SkipSpace(text, 0);
+  int word = 0;
+  int line = 1;
+  for (const int index : indexes) {
+    const std::size_t next = SkipWords(text, at, word, index);
+    line += LineOf(text.substr(at), next - at) - 1;
+    lines.push_back(next < text.size() ? line : 0);
+    at = next;
+    word = index;
+  }
+  return lines;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 // The line, from 1, of the byte at `position`: a line ends at LF, at CR LF and at a lone CR.
 int LineOf(std::string_view text, std::size_t position);
@@ -40,3 +41,7 @@ struct WordPlace {
   std::string_view written;
 };
 WordPlace PlaceOfWord(std::string_view text, int index);
+
+// The lines of the words `indexes` (from 0, in increasing order), in one pass: 0 for each that
+// the text has not.
+std::vector<int> LinesOfWords(std::string_view text, const std::vector<int>& indexes);

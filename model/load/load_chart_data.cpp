@@ -19,6 +19,7 @@
 #include "model/report/cures.h"
 #include "model/report/file_access.h"
 #include "model/report/sample_counts.h"
+#include "model/report/sample_lines.h"
 #include "model/report/time_base.h"
 #include "model/series_visibility.h"
 
@@ -276,6 +277,7 @@ LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
     ReportTimeBase(chart, buffer, findings);
   }
   ReportValuesBeyondChart(chart, buffer, findings);
+  PlaceAdvisedSamples(findings, buffer);
   SetFirstView(chart);
   report.samplesShown = anySample ? samples : 0;
   return report;

@@ -152,14 +152,22 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
   return BadWordKind::NotANumber;
 }
 
+// The numbers between them are passed by the reader of a record's numbers, a block at a time.
 void CountFurtherBadWords(std::string_view text, std::size_t from, BadWord& bad) {
-  for (std::size_t at = SkipSpace(text, from); at < text.size();) {
-    const std::string_view word = WordAt(text, at);
-    if (!IsDecimalFloat(word)) {
-      bad.nextLine = bad.further == 0 ? LineOf(text, at) : bad.nextLine;
+  constexpr int kBlock = 1024;
+  float block[kBlock];
+  const char* const end = text.data() + text.size();
+  for (const char* at = text.data() + std::min(from, text.size()); at < end;) {
+    const DecimalRun run = ReadDecimalFloats(at, end, block, kBlock);
+    at = run.stop;
+    if (run.status != DecimalStatus::Ok) {
+      const auto position = static_cast<std::size_t>(at - text.data());
+      bad.nextLine = bad.further == 0 ? LineOf(text, position) : bad.nextLine;
       ++bad.further;
+      at += WordAt(text, position).size();
+    } else if (run.count < kBlock) {
+      return;
     }
-    at = SkipSpace(text, at + word.size());
   }
 }
 

@@ -114,15 +114,13 @@ std::vector<Edit> EditsForHeader(const BadWord& bad) {
   return {edit};
 }
 
-// The line of sample `sample` (from 0) of a file: its words counted from the first line with a
-// number, as SampleWords counts them.
-int LineOfSample(std::string_view text, int sample) {
-  const std::size_t samples = SampleWords(text);
-  const std::size_t words = CountWords(text);
-  if (samples == 0 || static_cast<std::size_t>(sample) >= samples) {
-    return 0;
-  }
-  return PlaceOfWord(text, static_cast<int>(words - samples) + sample).line;
+// The safe advice: a number in place of the word, or its sample deleted from all four files,
+// the word's own line in its file (the others are placed when all findings are in).
+Finding WithSafeAdvice(Finding finding, int numbersBefore) {
+  finding.trial = AdviceTrial::SafeOnly;
+  finding.sample = numbersBefore + 1;
+  finding.sampleLines[static_cast<std::size_t>(finding.file)] = finding.line;
+  return finding;
 }
 
 // A value that cannot be mended from what is written: a failed computation, a missing reading,
@@ -213,12 +211,14 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
                         const BadWord& bad) {
   Finding finding = BadWordFinding(file, bad);
   const std::vector<Edit> edits = EditsForBadWord(text, position, bad);
-  const bool safeOnly = OnlySafeAdviceFits(bad);
   const bool unknown = bad.kind == BadWordKind::NotANumber;
   const std::optional<AroundNumbers> around =
-      MayStandAroundNumbers(bad) ? FindAroundNumbers(text) : std::nullopt;
-  if (edits.empty() && !safeOnly && !unknown && !around) {
-    return finding;
+      MayStandAroundNumbers(bad) ? FindAroundNumbers(text, bad.layout) : std::nullopt;
+  if (OnlySafeAdviceFits(bad)) {
+    return WithSafeAdvice(std::move(finding), numbersBefore);
+  }
+  if (edits.empty() && !unknown && !around) {
+    return finding;  // its advice is no edit, and stands as it is
   }
   // The other files as they are now, each in a buffer of its own.
   std::array<FileBuffer, kRecordFileCount> buffers;
@@ -233,29 +233,21 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
     aroundFinding.trial = AdviceTrial::OneFile;
     return aroundFinding;
   }
-  if (safeOnly) {
-    finding.trial = AdviceTrial::SafeOnly;
-  } else if (!edits.empty() && !unknown && HoldsIn(record, file, edits, false)) {
+  if (!edits.empty() && !unknown && HoldsIn(record, file, edits, false)) {
     finding.trial = AdviceTrial::OneFile;
-  } else if (bad.kind == BadWordKind::HeaderLines && HeaderInEveryFile(record, bad) &&
-             HoldsIn(record, file, edits, true)) {
+    return finding;
+  }
+  if (bad.kind == BadWordKind::HeaderLines && HeaderInEveryFile(record, bad) &&
+      HoldsIn(record, file, edits, true)) {
     finding.trial = AdviceTrial::EveryFile;
-  } else if (edits.empty() && !unknown) {
-    return finding;  // its advice is no edit, and stands as it is
-  } else {
-    finding.kind = bad.kind == BadWordKind::HeaderLines && SampleOnHeaderLines(record, bad)
-                       ? FindingKind::HeaderHoldingASample
-                       : FindingKind::CauseUnknown;
-    finding.trial = AdviceTrial::SafeOnly;
-    finding.secondExportLine = 0;
+    return finding;
   }
-  if (finding.trial == AdviceTrial::SafeOnly) {
-    finding.sample = numbersBefore + 1;
-    for (std::size_t k = 0; k < record.size(); ++k) {
-      finding.sampleLines[k] = LineOfSample(record[k], numbersBefore);
-    }
-    // The word's own line, whatever stands above it.
-    finding.sampleLines[static_cast<std::size_t>(file)] = bad.line;
+  if (edits.empty() && !unknown) {
+    return finding;
   }
-  return finding;
+  finding.kind = bad.kind == BadWordKind::HeaderLines && SampleOnHeaderLines(record, bad)
+                     ? FindingKind::HeaderHoldingASample
+                     : FindingKind::CauseUnknown;
+  finding.secondExportLine = 0;
+  return WithSafeAdvice(std::move(finding), numbersBefore);
 }

@@ -12,6 +12,10 @@ namespace {
 // An opening bracket of a printed list: "[", "(", numpy's "array(" and, before a number,
 // "np.float64(" as numpy 2 prints each one.
 std::size_t OpeningLength(std::string_view line) {
+  // Most lines start with a number: they are told by their first byte.
+  if (line.empty() || std::string_view("a[(n").find(line[0]) == std::string_view::npos) {
+    return 0;
+  }
   std::size_t i = line.starts_with("array(") ? 6 : 0;
   while (i < line.size() && (line[i] == '[' || line[i] == '(')) {
     ++i;
@@ -46,6 +50,10 @@ bool IsNumberField(std::string_view field) {
 // Whether the line is one of data, not of a header: its first field is a number, or more than
 // half of its fields are (a logger's row that starts with a name or a date).
 bool HoldsData(std::string_view line) {
+  // A line that starts with a digit starts with a number: most lines of a record, told at once.
+  if (!line.empty() && IsDigit(line[0])) {
+    return true;
+  }
   const std::string_view trimmed = AfterInvisible(Trimmed(line));
   const std::string_view opened = trimmed.substr(OpeningLength(trimmed));
   if (IsNumberField(opened.substr(0, std::min(opened.find_first_of(" \t,;"), opened.size())))) {
@@ -292,8 +300,13 @@ FileLayout ReadFileLayout(std::string_view text) {
   layout.elided = layout.bracketed && text.find("...") != std::string_view::npos;
   // The data: lines up to the first without data, the header of a second export where data
   // follows it.
+  // The separator, the decimal mark and the numbers on a line are decided by the first lines
+  // of data: thousands of lines vote as surely as millions, and a record's millions are then
+  // only told from the lines that hold no data.
+  constexpr int kVotingLines = 4096;
   MarkCounts marks;
   std::size_t dataEnd = at;
+  std::size_t votesEnd = at;
   for (std::size_t line = at; line < text.size(); line = dataEnd) {
     const Line current = LineAt(text, line);
     if (!IsBlankLine(current.text) && !HoldsData(current.text)) {
@@ -303,7 +316,10 @@ FileLayout ReadFileLayout(std::string_view text) {
       break;
     }
     if (!IsBlankLine(current.text)) {
-      marks.Add(current.text);
+      if (layout.dataLines < kVotingLines) {
+        marks.Add(current.text);
+        votesEnd = current.next;
+      }
       ++layout.dataLines;
     }
     dataEnd = current.next;
@@ -311,7 +327,7 @@ FileLayout ReadFileLayout(std::string_view text) {
   layout.numbersEnd = dataEnd;
   DecideSeparator(marks, layout.bracketed, layout);
   // How many numbers each data line holds, now that the separator is known.
-  for (std::size_t line = at; line < dataEnd;) {
+  for (std::size_t line = at; line < votesEnd;) {
     const Line current = LineAt(text, line);
     if (!IsBlankLine(current.text)) {
       const int numbers = NumbersOfLine(current.text, layout.separator);

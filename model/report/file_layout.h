@@ -42,7 +42,7 @@ struct FileLayout {
   bool bracketed = false;           // "[0.0, 0.1]": a list as Python or numpy prints it
   bool elided = false;              // such a list shortened by "...", as numpy prints a long one
   // Lines with numbers, after the header and before `numbersEnd`, and how many numbers each of
-  // them holds when that is the same on all of them (0 when it is not).
+  // them holds when that is the same on all of the first thousands of them (0 when it is not).
   std::size_t numbersStart = 0;  // where the first line with numbers starts
   int dataLines = 0;
   int numbersPerLine = 0;

@@ -477,8 +477,14 @@ std::optional<AroundNumbers> Follow(std::string_view text, std::size_t start, co
   if (!holds || state.lines < row.leastLines || state.numbers == 0) {
     return std::nullopt;
   }
-  return AroundNumbers{row.kind,    std::string(first.prefix), std::string(first.suffix),
-                       state.lines, state.decimalMark,         state.grouping};
+  AroundNumbers found;
+  found.kind = row.kind;
+  found.prefix = std::string(first.prefix);
+  found.suffix = std::string(first.suffix);
+  found.lines = state.lines;
+  found.decimalMark = state.decimalMark;
+  found.grouping = state.grouping;
+  return found;
 }
 
 ReadState StateOf(const FileLayout& layout) {
@@ -489,8 +495,7 @@ ReadState StateOf(const FileLayout& layout) {
 
 }  // namespace
 
-std::optional<AroundNumbers> FindAroundNumbers(std::string_view text) {
-  const FileLayout layout = ReadFileLayout(text);
+std::optional<AroundNumbers> FindAroundNumbers(std::string_view text, const FileLayout& layout) {
   const std::size_t start = DataStart(text, layout, StateOf(layout));
   for (const PatternRow& row : kPatterns) {
     ReadState state = StateOf(layout);
@@ -498,6 +503,7 @@ std::optional<AroundNumbers> FindAroundNumbers(std::string_view text) {
       continue;
     }
     if (std::optional<AroundNumbers> found = Follow(text, start, row, std::move(state))) {
+      found->layout = layout;
       return found;
     }
   }
@@ -505,7 +511,7 @@ std::optional<AroundNumbers> FindAroundNumbers(std::string_view text) {
 }
 
 std::string RemoveAroundNumbers(std::string_view text, const AroundNumbers& around) {
-  const FileLayout layout = ReadFileLayout(text);
+  const FileLayout& layout = around.layout;
   const PatternRow& row = RowOf(around.kind);
   ReadState state = StateOf(layout);
   state.decimalMark = around.decimalMark;

@@ -33,12 +33,14 @@ struct AroundNumbers {
   // separator of thousands as written (empty when no number has one).
   DecimalMark decimalMark = DecimalMark::Point;
   std::string grouping;
+  FileLayout layout;  // the file's, under which the pattern was read
 };
 
-// The pattern that every data line of the text holds around its numbers: the lines after the
+// The pattern that every data line of the text, laid out as `layout` (ReadFileLayout) says, holds
+// around its numbers: the lines after the
 // file's header, blank lines aside. None when a single line departs from it, and none for a file
 // that the program reads as it is.
-std::optional<AroundNumbers> FindAroundNumbers(std::string_view text);
+std::optional<AroundNumbers> FindAroundNumbers(std::string_view text, const FileLayout& layout);
 
 // The text with the pattern removed from every data line that holds it: each such line becomes
 // its numbers as the program reads them, with a decimal point, a blank between two. The header,

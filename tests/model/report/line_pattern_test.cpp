@@ -26,7 +26,7 @@ std::vector<float> NumbersRead(std::string_view text) {
 
 // The text once the edit of the pattern found in it is applied; empty where none is found.
 std::string Edited(const std::string& text) {
-  const std::optional<AroundNumbers> found = FindAroundNumbers(text);
+  const std::optional<AroundNumbers> found = FindAroundNumbers(text, ReadFileLayout(text));
   EXPECT_TRUE(found.has_value());
   return found ? RemoveAroundNumbers(text, *found) : std::string();
 }
@@ -74,7 +74,7 @@ TEST(LinePattern, FindsWhatStandsAroundEveryNumberAndRemovesIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::optional<AroundNumbers> found = FindAroundNumbers(c.text);
+    const std::optional<AroundNumbers> found = FindAroundNumbers(c.text, ReadFileLayout(c.text));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->kind, c.kind);
     EXPECT_EQ(found->prefix, c.prefix);
@@ -109,7 +109,7 @@ TEST(LinePattern, DecidesTheMarksOfQuotedNumbersFromAllLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::optional<AroundNumbers> found = FindAroundNumbers(c.text);
+    const std::optional<AroundNumbers> found = FindAroundNumbers(c.text, ReadFileLayout(c.text));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->kind, AroundKind::QuotedLocaleNumber);
     EXPECT_EQ(found->decimalMark, c.decimalMark);
@@ -145,7 +145,7 @@ TEST(LinePattern, FindsNothingWhereALineDeparts) {
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 40));
-    EXPECT_FALSE(FindAroundNumbers(text).has_value());
+    EXPECT_FALSE(FindAroundNumbers(text, ReadFileLayout(text)).has_value());
   }
 }
 
