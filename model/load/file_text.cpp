@@ -7,7 +7,6 @@
 #endif
 
 #include "model/load/characters.h"
-#include "model/load/decimal_float.h"
 
 namespace {
 
@@ -116,27 +115,35 @@ std::size_t SkipSpace(std::string_view text, std::size_t position) {
 
 namespace {
 
-// Where word `index` (from 0) starts, from `at`, the start of word `from`, on: the words between
-// are passed by the reader of a record's numbers, a block at a time, and one by one only where a
-// word is no number. The text's size when it has no such word.
+// Where word `index` (from 0) starts, from `at`, the start of word `from`, on; the text's size
+// when it has no such word. The words between are counted sixteen bytes at a time, as
+// CountWords counts them, and only the last stretch byte by byte.
 std::size_t SkipWords(std::string_view text, std::size_t at, int from, int index) {
-  constexpr int kBlock = 1024;
-  float block[kBlock];
-  const char* const end = text.data() + text.size();
-  const char* next = text.data() + at;
-  for (int left = index - from; left > 0 && next < end;) {
-    const int room = std::min(left, kBlock);
-    const DecimalRun run = ReadDecimalFloats(next, end, block, room);
-    left -= run.count;
-    next = run.stop;
-    if (run.status != DecimalStatus::Ok) {
-      next += WordAt(text, static_cast<std::size_t>(next - text.data())).size();
-      --left;
-    } else if (run.count < room) {
-      next = end;  // the text ran out
+  // The word starts to find, the one at `at` among them.
+  auto starts = static_cast<std::size_t>(index - from) + 1;
+  bool previousSpace = true;
+  std::size_t i = at;
+#if defined(__SSE2__)
+  constexpr std::size_t kStretch = 16 * 64;
+  while (i + kStretch <= text.size()) {
+    bool spaceAfter = previousSpace;
+    const std::size_t inStretch = CountWordsInBlocks(text.data() + i, kStretch / 16, spaceAfter);
+    if (inStretch >= starts) {
+      break;
     }
+    starts -= inStretch;
+    previousSpace = spaceAfter;
+    i += kStretch;
   }
-  return SkipSpace(text, static_cast<std::size_t>(next - text.data()));
+#endif
+  for (; i < text.size(); ++i) {
+    const bool space = IsSpace(text[i]);
+    if (previousSpace && !space && --starts == 0) {
+      return i;
+    }
+    previousSpace = space;
+  }
+  return text.size();
 }
 
 }  // namespace
@@ -153,7 +160,7 @@ std::vector<int> LinesOfWords(std::string_view text, const std::vector<int>& ind
   std::vector<int> lines;
   std::size_t at = SkipSpace(text, 0);
   int word = 0;
-  int line = 1;
+  int line = LineOf(text, at);
   for (const int index : indexes) {
     const std::size_t next = SkipWords(text, at, word, index);
     line += LineOf(text.substr(at), next - at) - 1;

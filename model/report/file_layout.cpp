@@ -50,8 +50,10 @@ bool IsNumberField(std::string_view field) {
 // Whether the line is one of data, not of a header: its first field is a number, or more than
 // half of its fields are (a logger's row that starts with a name or a date).
 bool HoldsData(std::string_view line) {
-  // A line that starts with a digit starts with a number: most lines of a record, told at once.
-  if (!line.empty() && IsDigit(line[0])) {
+  // A line that starts with a digit, or a sign or a point and a digit, starts with a number: most
+  // lines of a record, told at once.
+  const std::size_t sign = !line.empty() && (line[0] == '-' || line[0] == '+' || line[0] == '.');
+  if (line.size() > sign && IsDigit(line[sign])) {
     return true;
   }
   const std::string_view trimmed = AfterInvisible(Trimmed(line));
