@@ -262,11 +262,20 @@ std::optional<BlankGrouped> FindBlankGroupedNumber(std::string_view text) {
 
 }  // namespace
 
-FileLayout ReadFileLayout(std::string_view text) {
-  FileLayout layout;
+namespace {
+
+// The lines at the top of a file before its first line of data.
+struct Header {
+  int lines = 0;  // the last of them that is not blank, counted from 1
+  std::size_t end = 0;
+  std::string_view firstLine;
+  std::size_t dataStart = 0;  // the text's size where no line holds data
+  bool tooLong = false;       // no data within the longest header
+};
+
+Header ReadHeader(std::string_view text) {
+  Header header;
   std::size_t at = 0;
-  std::size_t headerEnd = 0;
-  std::string_view firstHeaderLine;
   int lineNumber = 0;
   const std::size_t labViewStart = LabViewNumbersStart(text);
   // The header: lines up to the first that holds data. A header is a few dozen lines at most;
@@ -275,19 +284,41 @@ FileLayout ReadFileLayout(std::string_view text) {
   constexpr int kLongestHeader = 1000;
   for (; at < text.size(); at = LineAt(text, at).next) {
     if (++lineNumber > kLongestHeader) {
-      layout.headerLines = 0;
-      layout.numbersEnd = at;
-      return layout;
+      header.tooLong = true;
+      break;
     }
     const Line line = LineAt(text, at);
     if (at >= labViewStart && HoldsData(line.text)) {
       break;
     }
     if (!IsBlankLine(line.text)) {
-      firstHeaderLine = layout.headerLines == 0 ? Trimmed(line.text) : firstHeaderLine;
-      layout.headerLines = lineNumber;
-      headerEnd = line.next;
+      header.firstLine = header.lines == 0 ? Trimmed(line.text) : header.firstLine;
+      header.lines = lineNumber;
+      header.end = line.next;
     }
+  }
+  header.dataStart = at;
+  return header;
+}
+
+}  // namespace
+
+std::size_t NumbersStart(std::string_view text) {
+  const Header header = ReadHeader(text);
+  return header.tooLong ? 0 : header.dataStart;
+}
+
+FileLayout ReadFileLayout(std::string_view text) {
+  FileLayout layout;
+  const Header header = ReadHeader(text);
+  const std::size_t at = header.dataStart;
+  const std::size_t headerEnd = header.end;
+  const std::string_view firstHeaderLine = header.firstLine;
+  layout.headerLines = header.lines;
+  if (header.tooLong) {
+    layout.headerLines = 0;
+    layout.numbersEnd = at;
+    return layout;
   }
   if (at >= text.size()) {
     layout.headerLines = 0;  // no numbers: no header either

@@ -57,6 +57,10 @@ struct FileLayout {
 
 FileLayout ReadFileLayout(std::string_view text);
 
+// Where the first line of data starts, as ReadFileLayout finds it: after the header, reading no
+// further. 0 for a file with no data near its top.
+std::size_t NumbersStart(std::string_view text);
+
 // Several numbers on each of several lines: columns.
 inline bool IsTable(const FileLayout& layout) {
   return layout.dataLines > 1 && layout.numbersPerLine > 1;

@@ -85,6 +85,7 @@ enum class FindingKind {
   AroundQuotedDecimalComma,
   AroundQuotedThousands,
   AroundUnit,
+  AroundInvisible,  // a character that cannot be seen, after every number
   AroundIndexColumn,
   AroundLabel,
   // A word whose every edit that the program tried failed: what it is cannot be told.

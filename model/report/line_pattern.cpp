@@ -563,6 +563,13 @@ FindingKind KindOfAround(const AroundNumbers& around) {
 Finding AroundNumbersFinding(int file, int line, const AroundNumbers& around) {
   Finding finding;
   finding.kind = KindOfAround(around);
+  // A unit that cannot be seen is no unit to the user: a no-break space, say.
+  if (const InvisibleCharacter* invisible = InvisibleCharacterAt(around.suffix, 0);
+      around.kind == AroundKind::Unit && invisible != nullptr &&
+      invisible->bytes.size() == around.suffix.size()) {
+    finding.kind = FindingKind::AroundInvisible;
+    finding.code = static_cast<std::uint32_t>(invisible->code);
+  }
   finding.file = file;
   finding.line = line;
   finding.written = around.prefix;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/load/file_text.h"
-#include "model/report/advice_trial.h"
+#include "model/report/file_layout.h"
 
 namespace {
 
@@ -31,8 +31,9 @@ void PlaceAdvisedSamples(Findings& findings, FileBuffer& buffer) {
       continue;
     }
     const std::string_view text = ReadDataFile(kRecordFiles[file], buffer).text;
-    // Counted from the first line with a number, so that a header above is no sample.
-    const std::size_t first = FirstSampleLine(text);
+    // Counted from the file's first line of data, as its layout tells it, so that a header above
+    // is no sample.
+    const std::size_t first = NumbersStart(text);
     const int linesAbove = LineOf(text, first) - 1;
     std::vector<int> samples;
     for (const auto& [sample, finding] : named) {

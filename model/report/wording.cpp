@@ -232,6 +232,9 @@ constexpr Sentence kSentences[] = {
     {FindingKind::AroundUnit,
      "Plik {plik}, wiersz {wiersz}: po każdej liczbie pliku stoi jednostka {po}: usuń ją ze "
      "wszystkich wierszy, zostaw same liczby."},
+    {FindingKind::AroundInvisible,
+     "Plik {plik}, wiersz {wiersz}: po każdej liczbie pliku stoi niewidoczny znak ({znak}), "
+     "którego program nie czyta: usuń go ze wszystkich wierszy."},
     {FindingKind::AroundIndexColumn,
      "Plik {plik}, wiersz {wiersz}: pierwsza kolumna pliku to numery wierszy, od {przed}: usuń ją "
      "ze wszystkich wierszy, zostaw same liczby."},
