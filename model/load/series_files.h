@@ -13,6 +13,7 @@ inline constexpr char kOutputFile[] = "wyj_obj.txt";
 // The four in the order of the record's samples: the time file first.
 inline constexpr const char* kRecordFiles[] = {kTimeFile, kSetpointFile, kControlFile, kOutputFile};
 inline constexpr int kRecordFileCount = 4;
+inline constexpr int kNoFile = -1;  // a record as a whole, or no file of it
 
 struct SeriesFile {
   int file;  // in kRecordFiles

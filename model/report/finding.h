@@ -121,8 +121,6 @@ enum class FindingKind {
   TimeSpanTooShort,
 };
 
-inline constexpr int kNoFile = -1;
-
 // A time of the time file: its line and its text, or, where the file changed since it was read
 // (line 0), its sample (from 1) and value.
 struct TimePlace {

@@ -54,15 +54,15 @@ struct LineCursor {
   }
 };
 
-using PerFile = std::array<int, kFileCount>;
-using Cursors = std::array<LineCursor, kFileCount>;
+using PerFile = std::array<int, kRecordFileCount>;
+using Cursors = std::array<LineCursor, kRecordFileCount>;
 
 // The file whose count differs from the other three's, which agree; kNoFile when there is none.
 int OddOneOut(const PerFile& counts) {
-  for (int file = 0; file < kFileCount; ++file) {
-    const int a = counts[static_cast<std::size_t>((file + 1) % kFileCount)];
-    const int b = counts[static_cast<std::size_t>((file + 2) % kFileCount)];
-    const int c = counts[static_cast<std::size_t>((file + 3) % kFileCount)];
+  for (int file = 0; file < kRecordFileCount; ++file) {
+    const int a = counts[static_cast<std::size_t>((file + 1) % kRecordFileCount)];
+    const int b = counts[static_cast<std::size_t>((file + 2) % kRecordFileCount)];
+    const int c = counts[static_cast<std::size_t>((file + 3) % kRecordFileCount)];
     if (counts[static_cast<std::size_t>(file)] != a && a == b && b == c) {
       return file;
     }
@@ -75,17 +75,17 @@ bool AllAgree(const PerFile& counts) {
 }
 
 int OtherThan(const PerFile& counts, int file) {
-  return counts[static_cast<std::size_t>((file + 1) % kFileCount)];
+  return counts[static_cast<std::size_t>((file + 1) % kRecordFileCount)];
 }
 
 // A time file of one number a line beside a file of several on each line. Numbers separated by
 // commas or semicolons read as no number at all; the file's layout counts them.
-std::optional<ShapeDeparture> FindColumns(const std::array<std::string_view, kFileCount>& texts,
-                                          const std::array<LineShape, kFileCount>& shapes) {
+std::optional<ShapeDeparture> FindColumns(const std::array<std::string_view, kRecordFileCount>& texts,
+                                          const std::array<LineShape, kRecordFileCount>& shapes) {
   if (shapes[0].numbersPerLine != 1) {
     return std::nullopt;
   }
-  for (int file = 1; file < kFileCount; ++file) {
+  for (int file = 1; file < kRecordFileCount; ++file) {
     const LineShape& shape = shapes[static_cast<std::size_t>(file)];
     if (shape.numbersPerLine > 1) {
       return ShapeDeparture{.kind = ShapeDepartureKind::ColumnsWhereTimeHasOne,
@@ -107,7 +107,7 @@ std::optional<ShapeDeparture> FindColumns(const std::array<std::string_view, kFi
   return std::nullopt;
 }
 
-std::optional<ShapeDeparture> CompareHeaders(const std::array<LineShape, kFileCount>& shapes) {
+std::optional<ShapeDeparture> CompareHeaders(const std::array<LineShape, kRecordFileCount>& shapes) {
   PerFile headers{};
   std::transform(shapes.begin(), shapes.end(), headers.begin(),
                  [](const LineShape& shape) { return shape.headerLines; });
@@ -133,7 +133,7 @@ enum class Offset { Same, OneLater, OneEarlier };
 // Whether the lines after the departure line up under `offset`, as far as the look-ahead goes or
 // until all files end together.
 bool LinesUpAfter(Cursors cursors, int odd, Offset offset) {
-  for (int file = 0; file < kFileCount; ++file) {
+  for (int file = 0; file < kRecordFileCount; ++file) {
     const bool isOdd = file == odd;
     if ((isOdd && offset != Offset::OneEarlier) || (!isOdd && offset != Offset::OneLater)) {
       cursors[static_cast<std::size_t>(file)].Next();
@@ -141,7 +141,7 @@ bool LinesUpAfter(Cursors cursors, int odd, Offset offset) {
   }
   for (int step = 0; step < kLookAhead; ++step) {
     PerFile counts{};
-    for (int file = 0; file < kFileCount; ++file) {
+    for (int file = 0; file < kRecordFileCount; ++file) {
       counts[static_cast<std::size_t>(file)] =
           cursors[static_cast<std::size_t>(file)].Next().numbers;
     }
@@ -156,10 +156,10 @@ bool LinesUpAfter(Cursors cursors, int odd, Offset offset) {
 }
 
 // The offsets to try, the one that lines up the files' ends first.
-std::array<Offset, 3> OffsetsToTry(const std::array<LineShape, kFileCount>& shapes,
+std::array<Offset, 3> OffsetsToTry(const std::array<LineShape, kRecordFileCount>& shapes,
                                    const PerFile& starts, int odd) {
   PerFile spans{};
-  for (std::size_t file = 0; file < kFileCount; ++file) {
+  for (std::size_t file = 0; file < kRecordFileCount; ++file) {
     spans[file] = shapes[file].lastNumberLine - starts[file];
   }
   const int longer = spans[static_cast<std::size_t>(odd)] - OtherThan(spans, odd);
@@ -230,7 +230,7 @@ std::optional<ShapeDeparture> Describe(const Departure& at, Offset offset, const
 }
 
 // How the odd file's lines stand against the others' after the departing line, when they line up.
-std::optional<Offset> FindOffset(const std::array<LineShape, kFileCount>& shapes,
+std::optional<Offset> FindOffset(const std::array<LineShape, kRecordFileCount>& shapes,
                                  const PerFile& starts, const Departure& at) {
   if (at.odd == kNoFile) {
     return std::nullopt;
@@ -243,10 +243,10 @@ std::optional<Offset> FindOffset(const std::array<LineShape, kFileCount>& shapes
   return std::nullopt;
 }
 
-Cursors StartCursors(const std::array<std::string_view, kFileCount>& texts,
-                     const std::array<LineShape, kFileCount>& shapes, PerFile starts) {
+Cursors StartCursors(const std::array<std::string_view, kRecordFileCount>& texts,
+                     const std::array<LineShape, kRecordFileCount>& shapes, PerFile starts) {
   Cursors cursors;
-  for (std::size_t file = 0; file < kFileCount; ++file) {
+  for (std::size_t file = 0; file < kRecordFileCount; ++file) {
     cursors[file] = {texts[file], shapes[file].lastNumberLine};
     cursors[file].SkipTo(starts[file]);
   }
@@ -256,11 +256,11 @@ Cursors StartCursors(const std::array<std::string_view, kFileCount>& texts,
 // Walks the four files' lines side by side from `starts` up to the first line on which they
 // disagree, then asks which single line explains it.
 std::optional<ShapeDeparture> FindLineDeparture(
-    const std::array<std::string_view, kFileCount>& texts,
-    const std::array<LineShape, kFileCount>& shapes, PerFile starts) {
+    const std::array<std::string_view, kRecordFileCount>& texts,
+    const std::array<LineShape, kRecordFileCount>& shapes, PerFile starts) {
   Cursors cursors = StartCursors(texts, shapes, starts);
-  std::array<Copies, kFileCount> copies{};
-  for (std::size_t file = 0; file < kFileCount; ++file) {
+  std::array<Copies, kRecordFileCount> copies{};
+  for (std::size_t file = 0; file < kRecordFileCount; ++file) {
     copies[file].stretchStart = starts[file];
   }
   int stretchCount = kEnded;
@@ -268,8 +268,8 @@ std::optional<ShapeDeparture> FindLineDeparture(
   for (;;) {
     const Cursors before = cursors;
     PerFile counts{};
-    std::array<std::string_view, kFileCount> lines;
-    for (std::size_t file = 0; file < kFileCount; ++file) {
+    std::array<std::string_view, kRecordFileCount> lines;
+    for (std::size_t file = 0; file < kRecordFileCount; ++file) {
       const LineCursor::Read read = cursors[file].Next();
       counts[file] = read.numbers;
       lines[file] = read.text;
@@ -294,7 +294,7 @@ std::optional<ShapeDeparture> FindLineDeparture(
     if (counts[0] == kEnded) {
       return std::nullopt;
     }
-    for (std::size_t file = 0; file < kFileCount; ++file) {
+    for (std::size_t file = 0; file < kRecordFileCount; ++file) {
       Copies& own = copies[file];
       if (counts[0] != stretchCount) {
         own = Copies{};
@@ -334,8 +334,8 @@ LineShape ReadLineShape(std::string_view text) {
 }
 
 std::optional<ShapeDeparture> CompareLineShapes(
-    const std::array<std::string_view, kFileCount>& texts) {
-  std::array<LineShape, kFileCount> shapes;
+    const std::array<std::string_view, kRecordFileCount>& texts) {
+  std::array<LineShape, kRecordFileCount> shapes;
   std::transform(texts.begin(), texts.end(), shapes.begin(), ReadLineShape);
   if (std::optional<ShapeDeparture> columns = FindColumns(texts, shapes)) {
     return columns;

@@ -7,9 +7,8 @@
 #include <optional>
 #include <string_view>
 
-// The files by their place in the record: 0 the time file, 1 w_zad, 2 sterow, 3 wyj_obj.
-inline constexpr int kFileCount = 4;
-inline constexpr int kNoFile = -1;
+#include "model/load/series_files.h"
+
 inline constexpr int kNoSample = -1;
 
 // A file's lines as the numbers they hold: a number is a word that reads as one.
@@ -60,4 +59,4 @@ struct ShapeDeparture {
 // a byte-order mark); the same header in all four when no file departs; nothing when the files
 // line up or depart in no way that a single line explains.
 std::optional<ShapeDeparture> CompareLineShapes(
-    const std::array<std::string_view, kFileCount>& texts);
+    const std::array<std::string_view, kRecordFileCount>& texts);

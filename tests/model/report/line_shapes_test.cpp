@@ -18,7 +18,7 @@ void PrintTo(const ShapeDeparture& d, std::ostream* os) {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Files = std::array<Lines, kFileCount>;
+using Files = std::array<Lines, kRecordFileCount>;
 
 constexpr const char* kLineEnds[] = {"\n", "\r\n", "\r"};
 constexpr int kRecordLengths[] = {1, 2, 8, 9, 17};
@@ -27,7 +27,7 @@ constexpr int kRecordLengths[] = {1, 2, 8, 9, 17};
 // line repeats the one before it by chance.
 Files Record(int samples) {
   Files files;
-  for (int file = 0; file < kFileCount; ++file) {
+  for (int file = 0; file < kRecordFileCount; ++file) {
     for (int i = 0; i < samples; ++i) {
       files[static_cast<std::size_t>(file)].push_back(std::to_string(file * 1000 + i) + ".5");
     }
@@ -36,8 +36,8 @@ Files Record(int samples) {
 }
 
 std::optional<ShapeDeparture> Compare(const Files& files, const char* lineEnd) {
-  std::array<std::string, kFileCount> texts;
-  for (std::size_t file = 0; file < kFileCount; ++file) {
+  std::array<std::string, kRecordFileCount> texts;
+  for (std::size_t file = 0; file < kRecordFileCount; ++file) {
     for (const std::string& line : files[file]) {
       texts[file] += line + lineEnd;
     }
@@ -45,7 +45,7 @@ std::optional<ShapeDeparture> Compare(const Files& files, const char* lineEnd) {
   return CompareLineShapes({texts[0], texts[1], texts[2], texts[3]});
 }
 
-std::optional<ShapeDeparture> Compare(const std::array<const char*, kFileCount>& texts) {
+std::optional<ShapeDeparture> Compare(const std::array<const char*, kRecordFileCount>& texts) {
   return CompareLineShapes({texts[0], texts[1], texts[2], texts[3]});
 }
 
@@ -95,7 +95,7 @@ TEST(LineShapes, FindsALineWithoutANumberAtEveryPlace) {
   for (const char* end : kLineEnds) {
     for (const char* empty : {"", "  ", ";;", "-"}) {
       for (int samples : kRecordLengths) {
-        for (int file = 0; file < kFileCount; ++file) {
+        for (int file = 0; file < kRecordFileCount; ++file) {
           for (int line = 1; line <= samples; ++line) {
             Files files = Record(samples);
             files[static_cast<std::size_t>(file)][static_cast<std::size_t>(line - 1)] = empty;
@@ -121,7 +121,7 @@ TEST(LineShapes, FindsALineWithoutANumberAtEveryPlace) {
 TEST(LineShapes, FindsACopiedLineAtEveryPlace) {
   for (const char* end : kLineEnds) {
     for (int samples : kRecordLengths) {
-      for (int file = 0; file < kFileCount; ++file) {
+      for (int file = 0; file < kRecordFileCount; ++file) {
         for (int line = 1; line <= samples; ++line) {
           Files files = Record(samples);
           Lines& own = files[static_cast<std::size_t>(file)];
@@ -139,7 +139,7 @@ TEST(LineShapes, FindsACopiedLineAtEveryPlace) {
 TEST(LineShapes, FindsALineTooManyOrTooFew) {
   using K = ShapeDepartureKind;
   const struct {
-    std::array<const char*, kFileCount> texts;
+    std::array<const char*, kRecordFileCount> texts;
     std::optional<ShapeDeparture> expected;
   } cases[] = {
       // A line without numbers added: no sample moves.
@@ -172,7 +172,7 @@ TEST(LineShapes, FindsALineTooManyOrTooFew) {
 TEST(LineShapes, TellsAHeaderOfOneFileFromTheSameHeaderInAll) {
   using K = ShapeDepartureKind;
   const struct {
-    std::array<const char*, kFileCount> texts;
+    std::array<const char*, kRecordFileCount> texts;
     std::optional<ShapeDeparture> expected;
   } cases[] = {
       {{"t\n0\n1\n", "w\n5\n6\n", "u\n1\n2\n", "y\n9\n8\n"},
@@ -203,7 +203,7 @@ TEST(LineShapes, TellsAHeaderOfOneFileFromTheSameHeaderInAll) {
 TEST(LineShapes, FindsColumnsWhereTheTimeFileHasOneNumber) {
   using K = ShapeDepartureKind;
   const struct {
-    std::array<const char*, kFileCount> texts;
+    std::array<const char*, kRecordFileCount> texts;
     std::optional<ShapeDeparture> expected;
   } cases[] = {
       {{"0\n1\n", "1 5\n2 6\n", "1\n2\n", "9\n8\n"},
@@ -265,7 +265,7 @@ TEST(LineShapes, NamesOnlyFilesAndLinesThatExist) {
   const char alphabet[] = {'1', '2', '.', ' ', '\n', '\n', '\r', '-', ';', 't'};
   std::mt19937 random(2024);
   for (int round = 0; round < 20000; ++round) {
-    std::array<std::string, kFileCount> texts;
+    std::array<std::string, kRecordFileCount> texts;
     for (std::string& text : texts) {
       text.resize(random() % 24);
       for (char& c : text) {
@@ -278,7 +278,7 @@ TEST(LineShapes, NamesOnlyFilesAndLinesThatExist) {
       continue;
     }
     ASSERT_GE(found->file, found->kind == ShapeDepartureKind::SameHeaderInAll ? kNoFile : 0);
-    ASSERT_LT(found->file, kFileCount);
+    ASSERT_LT(found->file, kRecordFileCount);
     const std::string& text = texts[static_cast<std::size_t>(std::max(found->file, 0))];
     const auto lineEnds =
         std::count_if(text.begin(), text.end(), [](char c) { return c == '\n'; }) +
