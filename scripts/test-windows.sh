@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 test_targets=(lumvo1 lumvo1_win_tests lumvo1_english_system_test lumvo1_end_to_end_test
   lumvo1_soak_test lumvo1_save_copied_picture lumvo1_check_chart_of_folder
-  lumvo1_clipboard_held_test)
+  lumvo1_clipboard_held_test lumvo1_start_failure_test)
 
 echo "== mingw32: the deliverable, its ZIP and its tests"
 cmake --preset mingw32 -DBUILD_TESTING=ON >/dev/null

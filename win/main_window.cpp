@@ -74,7 +74,7 @@ LRESULT OnPaint(HWND window, ChartState& chart) {
   return 0;
 }
 
-void RegisterMainWindowClass(HINSTANCE instance) {
+bool RegisterMainWindowClass(HINSTANCE instance) {
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -86,7 +86,7 @@ void RegisterMainWindowClass(HINSTANCE instance) {
   windowClass.lpszMenuName = MAKEINTRESOURCEA(kMainMenuId);
   windowClass.lpszClassName = kMainWindowClass;
   windowClass.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
-  RegisterClassExA(&windowClass);
+  return RegisterClassExA(&windowClass) != 0;
 }
 
 void ShowLoadReport(HWND window, const std::string& report) {
@@ -128,11 +128,27 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   }
 }
 
+std::string WindowNotCreatedText(DWORD systemError) {
+  const std::string number =
+      systemError != 0 ? " (błąd systemu nr " + std::to_string(systemError) + ")" : "";
+  return "Nie można utworzyć okna programu" + number +
+         ", więc program kończy pracę.\nZamknij niepotrzebne okna i programy, a potem uruchom "
+         "program ponownie.";
+}
+
 HWND StartMainWindow(HINSTANCE instance, int showCommand) {
-  RegisterMainWindowClass(instance);
-  HWND window = CreateWindowExA(0, kMainWindowClass, kProgramCaption, WS_OVERLAPPEDWINDOW,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                nullptr, instance, nullptr);
+  // A failure that sets no error then shows no stale number.
+  SetLastError(0);
+  HWND window = RegisterMainWindowClass(instance)
+                    ? CreateWindowExA(0, kMainWindowClass, kProgramCaption, WS_OVERLAPPEDWINDOW,
+                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                      nullptr, nullptr, instance, nullptr)
+                    : nullptr;
+  if (window == nullptr) {
+    ShowMessageBox(nullptr, WindowNotCreatedText(GetLastError()).c_str(), kProgramCaption,
+                   MB_ICONERROR | MB_OK);
+    return nullptr;
+  }
   ChartState& chart = TheProgram().chart;
   chart.chartFont = GetStockObject(ANSI_VAR_FONT);
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(chart.chartFont), 1);

@@ -24,8 +24,15 @@ Program& TheProgram();
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Registers the class, creates the main window (which loads the record), shows and paints it,
-// then shows what the loading reported, if anything. Returns the window.
+// then shows what the loading reported, if anything. Returns the window; or, when the class
+// cannot be registered or the window created, says so in a box and returns nullptr.
 HWND StartMainWindow(HINSTANCE instance, int showCommand);
+
+// The text of that box: the system's error number in it unless the system gave none (0).
+std::string WindowNotCreatedText(DWORD systemError);
+
+// The process's exit code when the program ends because its window could not be made.
+constexpr int kWindowNotCreatedExitCode = 1;
 
 // Dispatches the thread's messages until WM_QUIT and returns its exit code.
 int RunMessageLoop();

@@ -75,10 +75,12 @@ class ScopedMetafileRecorder {
   HDC dc;
 };
 
-// The client-area device context of a window (GetDC), released to it (ReleaseDC).
+// The client-area device context of a window (GetDC, or a function that stands in for it),
+// released to it (ReleaseDC); none if the window gives none.
 class ScopedWindowDc {
  public:
-  explicit ScopedWindowDc(HWND owner) : window(owner), dc(GetDC(owner)) {}
+  explicit ScopedWindowDc(HWND owner, HDC(WINAPI* getDc)(HWND) = GetDC)
+      : window(owner), dc(getDc(owner)) {}
   ~ScopedWindowDc() {
     if (dc != nullptr) {
       ReleaseDC(window, dc);

@@ -3,6 +3,10 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*commandLine*/,
                    int showCommand) {
-  StartMainWindow(instance, showCommand);
+  // Without its window the program has nothing to show, and no message would ever come: a box
+  // has said why, and the exit code tells whoever started it.
+  if (StartMainWindow(instance, showCommand) == nullptr) {
+    return kWindowNotCreatedExitCode;
+  }
   return RunMessageLoop();
 }

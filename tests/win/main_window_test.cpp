@@ -183,4 +183,91 @@ TEST_F(LockedFileTest, IsToldApartFromAMissingFile) {
       "Lumvo1");
 }
 
+BOOL CALLBACK NoteMainWindow(HWND candidate, LPARAM lParam) {
+  if (ClassName(candidate) != kMainWindowClass) {
+    return TRUE;
+  }
+  *reinterpret_cast<HWND*>(lParam) = candidate;
+  return FALSE;
+}
+
+// A window of the program's class that this thread holds, if any.
+HWND MainWindowOfThread() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), NoteMainWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Starts where the program's window cannot be made: StartMainWindow says so in one box and
+// leaves no window behind.
+class StartFailureTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    DrainMessages();
+    UnregisterClassA(kMainWindowClass, instance);
+    EXPECT_TRUE(boxes.Take().empty()) << "a message box that the test did not expect";
+    TheProgram() = Program{};
+  }
+
+  // Starts the window, expects it refused and the one box that says so, an error box of the
+  // program's on no window; returns its text.
+  std::string StartRefusedBoxText() {
+    EXPECT_EQ(StartMainWindow(instance, SW_SHOWNORMAL), nullptr);
+    EXPECT_EQ(MainWindowOfThread(), nullptr);
+    EXPECT_TRUE(TheProgram().chart == ChartState{}) << "the record was loaded all the same";
+    const std::vector<CaughtMessageBox> shown = boxes.Take();
+    EXPECT_EQ(shown.size(), 1u) << "message boxes shown";
+    if (shown.size() != 1) {
+      return {};
+    }
+    EXPECT_EQ(shown[0].caption, "Lumvo1");
+    EXPECT_EQ(shown[0].owner, nullptr);
+    EXPECT_EQ(shown[0].icon, LoadIconA(nullptr, IDI_ERROR));
+    return shown[0].text;
+  }
+
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  TemporaryFolder folder{TestRecord()};
+  MessageBoxCatcher boxes;
+};
+
+TEST_F(StartFailureTest, ClassTakenByAnotherProcedureIsToldWithTheSystemsErrorNumber) {
+  // A class of the program's name that is not the program's: registering the program's fails.
+  UnregisterClassA(kMainWindowClass, instance);
+  WNDCLASSEXA other = {};
+  other.cbSize = sizeof other;
+  other.lpfnWndProc = DefWindowProcA;
+  other.hInstance = instance;
+  other.lpszClassName = kMainWindowClass;
+  ASSERT_NE(RegisterClassExA(&other), 0);
+  EXPECT_EQ(StartRefusedBoxText(),
+            "Nie można utworzyć okna programu (błąd systemu nr 1410), więc program kończy pracę.\n"
+            "Zamknij niepotrzebne okna i programy, a potem uruchom program ponownie.");
+}
+
+// Refuses the creation of the program's main window, as a CBT hook may.
+LRESULT CALLBACK RefuseMainWindow(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND && ClassName(reinterpret_cast<HWND>(wParam)) == kMainWindowClass) {
+    return 1;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(StartFailureTest, WindowRefusedIsTold) {
+  HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseMainWindow, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  // Wine sets ERROR_INVALID_WINDOW_HANDLE (1400) after the refusal.
+  EXPECT_EQ(WithoutErrorNumber(StartRefusedBoxText()), WindowNotCreatedText(0));
+  UnhookWindowsHookEx(hook);
+}
+
+TEST(WindowNotCreatedText, HasTheSystemsErrorNumberOnlyWhenThereIsOne) {
+  EXPECT_EQ(WindowNotCreatedText(0),
+            "Nie można utworzyć okna programu, więc program kończy pracę.\n"
+            "Zamknij niepotrzebne okna i programy, a potem uruchom program ponownie.");
+  EXPECT_EQ(WindowNotCreatedText(8),
+            "Nie można utworzyć okna programu (błąd systemu nr 8), więc program kończy pracę.\n"
+            "Zamknij niepotrzebne okna i programy, a potem uruchom program ponownie.");
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "model/program_identifiers.h"
 #include "model/zoom.h"
+#include "tests/win/bitmap_pixels.h"
 #include "tests/win/test_window.h"
 
 namespace {
@@ -117,6 +119,124 @@ TEST_F(RubberBandTest, BandInvertsItsOutlineOnTheWindowAndErasesIt) {
   expectPixels({100, 100, 250, 180});
   Release({250, 180});
   expectPixels({0, 0, 0, 0});
+}
+
+// The band's device contexts, rationed: GetDC's for the first `given` calls, then none, as
+// GetDC gives none when the system runs short; GetDC's again once the object is gone.
+int dcsLeft = 0;
+
+HDC WINAPI RationedDc(HWND window) {
+  if (dcsLeft == 0) {
+    return nullptr;
+  }
+  --dcsLeft;
+  return GetDC(window);
+}
+
+class RationedDcs {
+ public:
+  explicit RationedDcs(int given) {
+    dcsLeft = given;
+    SetBandDcSourceForTests(RationedDc);
+  }
+  ~RationedDcs() { SetBandDcSourceForTests(nullptr); }
+  RationedDcs(const RationedDcs&) = delete;
+  RationedDcs& operator=(const RationedDcs&) = delete;
+};
+
+TEST_F(RubberBandTest, PressWithoutADeviceContextStartsNoDrag) {
+  const ChartState before = Chart();
+  const std::vector<std::uint32_t> pixels = WindowPixels(window);
+  {
+    const RationedDcs none(0);
+    Press({100, 100});
+    EXPECT_TRUE(Chart() == before);
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+  // Nor do the move and the release that follow.
+  Move({200, 150});
+  Release({200, 150});
+  EXPECT_TRUE(Chart() == before);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_FALSE(RepaintPending());
+  EXPECT_TRUE(WindowPixels(window) == pixels) << "the window shows more than the chart";
+}
+
+TEST_F(RubberBandTest, MoveWithoutADeviceContextEndsTheDragWithoutAZoomAndWipesTheBand) {
+  // Press at (100, 100), moves to (200, 150) and (250, 180): a device context for the press, and
+  // one each for a move's erase and draw, until they run out.
+  const struct {
+    const char* what;
+    int given;
+    POINT corner;  // where the band was last drawn, or the move that could not draw it
+  } cases[] = {
+      {"the first move cannot erase", 1, {100, 100}},
+      {"the first move cannot draw", 2, {200, 150}},
+      {"a later move cannot erase", 3, {200, 150}},
+      {"a later move cannot draw", 4, {250, 180}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BackToFullView();
+    const std::vector<std::uint32_t> chart = WindowPixels(window);
+    ChartState expected = Chart();
+    expected.anchorX = 100;
+    expected.anchorY = 100;
+    expected.cursorX = c.corner.x;
+    expected.cursorY = c.corner.y;
+    {
+      const RationedDcs rationed(c.given);
+      Press({100, 100});
+      Move({200, 150});
+      Move({250, 180});
+    }
+    EXPECT_TRUE(Chart() == expected);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(RepaintPending());
+    // The drag has ended: the release zooms nothing.
+    Release({250, 180});
+    EXPECT_TRUE(Chart() == expected);
+    UpdateWindow(window);
+    EXPECT_TRUE(WindowPixels(window) == chart) << "a band is left on the window";
+  }
+}
+
+TEST_F(RubberBandTest, ReleaseWithoutADeviceContextZoomsAllTheSameAndWipesTheBand) {
+  const struct {
+    const char* what;
+    POINT press, move, release;
+  } drags[] = {
+      {"a drag that zooms", {170, 150}, {410, 220}, {410, 220}},
+      {"a drag back to the press's x, which does not", {100, 100}, {200, 150}, {100, 150}},
+  };
+  for (const auto& drag : drags) {
+    SCOPED_TRACE(drag.what);
+    BackToFullView();
+    ChartState expected = Chart();
+    expected.anchorX = drag.press.x;
+    expected.anchorY = drag.press.y;
+    expected.cursorX = drag.move.x;
+    expected.cursorY = drag.move.y;
+    expected.selLeft = drag.press.x;
+    expected.selTop = drag.press.y;
+    expected.selRight = drag.release.x;
+    expected.selBottom = drag.release.y;
+    ZoomToSelection(expected);
+    {
+      // The press, and the move's erase and draw; none for the release's erase.
+      const RationedDcs rationed(3);
+      Press(drag.press);
+      Move(drag.move);
+      Release(drag.release);
+    }
+    EXPECT_TRUE(Chart() == expected);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(RepaintPending());
+    UpdateWindow(window);
+    const std::vector<std::uint32_t> shown = WindowPixels(window);
+    Paint();
+    EXPECT_TRUE(WindowPixels(window) == shown) << "a band is left on the window";
+  }
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ void MainWindowTest::TearDown() {
   if (IsWindow(window)) {
     DestroyWindow(window);
   }
+  // As at the end of the program's process: the next test's start registers the class afresh.
+  UnregisterClassA(kMainWindowClass, GetModuleHandleA(nullptr));
   DrainMessages();
   EXPECT_TRUE(boxes.Take().empty()) << "a message box that the test did not expect";
   TheProgram() = Program{};
@@ -185,6 +187,14 @@ CaughtMessageBox MainWindowTest::ExpectOneBox(const std::string& text, const std
   EXPECT_EQ(shown[0].caption, caption);
   EXPECT_EQ(shown[0].owner, window);
   return shown[0];
+}
+
+std::string WithoutErrorNumber(std::string text) {
+  const std::string::size_type at = text.find(" (błąd systemu nr ");
+  if (at != std::string::npos) {
+    text.erase(at, text.find(')', at) + 1 - at);
+  }
+  return text;
 }
 
 void DrainMessages() {

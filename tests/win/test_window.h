@@ -92,6 +92,11 @@ class MainWindowTest : public testing::Test {
   HWND window = nullptr;
 };
 
+// A text of the box that says the program's window could not be made (WindowNotCreatedText),
+// with the system's error number taken out: the number that Wine or Windows gives a refused
+// window is the system's own.
+std::string WithoutErrorNumber(std::string text);
+
 // Removes whatever the thread's queue holds, the WM_QUIT of a destroyed window among it, so
 // that nothing reaches the next test; bounded.
 void DrainMessages();
