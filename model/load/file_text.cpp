@@ -73,6 +73,14 @@ int LineOf(std::string_view text, std::size_t position) {
   return static_cast<int>(ends) + 1;
 }
 
+std::size_t LineStartOf(std::string_view text, int line) {
+  std::size_t at = 0;
+  for (int current = 1; current < line && at < text.size(); ++current) {
+    at = LineAt(text, at).next;
+  }
+  return at;
+}
+
 Line LineAt(std::string_view text, std::size_t start) {
   std::size_t end = start;
   while (end < text.size() && !IsLineEnd(text[end])) {

@@ -24,6 +24,9 @@ struct Line {
 // The line that starts at `start`.
 Line LineAt(std::string_view text, std::size_t start);
 
+// Where line `line` (from 1) starts; the text's size past its last line.
+std::size_t LineStartOf(std::string_view text, int line);
+
 // The text without the whitespace at its ends.
 std::string_view Trimmed(std::string_view line);
 

@@ -21,6 +21,11 @@ std::string EditedText(std::string_view text, const std::vector<Edit>& edits) {
 // The reading ran further: more numbers before the word that stops it, or no such word left.
 bool ReadsFurther(std::string_view before, std::string_view after) {
   const NumberScan was = CountNumbers(before);
+  // A file read whole had no word in the way: its lines' place among the others' is what the
+  // edit mends, which FilesLineUp judges.
+  if (was.badWord == std::string_view::npos) {
+    return true;
+  }
   const NumberScan is = CountNumbers(after);
   return is.count > was.count ||
          (was.badWord != std::string_view::npos && is.badWord == std::string_view::npos);

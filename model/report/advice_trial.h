@@ -9,6 +9,7 @@
 
 #include "model/load/series_files.h"
 #include "model/report/record_edit.h"
+#include "model/report/record_texts.h"
 
 // An edit of one file of the record (`file`, an index of kRecordFiles), or of all four alike;
 // its edits are made one after another.
@@ -17,9 +18,6 @@ struct FileEdit {
   bool everyFile = false;
   std::vector<Edit> edits;
 };
-
-// The four files' texts as the loading read them; a file it could not read is empty.
-using RecordTexts = std::array<std::string_view, kRecordFileCount>;
 
 // Whether the edit holds on `record`: in the file it is for, the numbers then read run past the
 // word that stopped them before; every file edited holds as many samples as the others, unless

@@ -221,12 +221,9 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
     return finding;  // its advice is no edit, and stands as it is
   }
   // The other files as they are now, each in a buffer of its own.
-  std::array<FileBuffer, kRecordFileCount> buffers;
-  RecordTexts record;
-  for (int i = 0; i < kRecordFileCount; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    record[k] = i == file ? text : ReadDataFile(kRecordFiles[k], buffers[k]).text;
-  }
+  RecordCopy copy;
+  ReadRecordTexts(copy, file, text);
+  const RecordTexts& record = copy.texts;
   // What stands around the number on every line is told of all of them, and taken away at once.
   if (around && HoldsIn(record, file, {RemoveAround(*around)}, false)) {
     Finding aroundFinding = AroundNumbersFinding(file, bad.line, *around);

@@ -93,6 +93,10 @@ enum class FindingKind {
   HeaderHoldingASample,  // a first line taken for a header where the others hold a sample
   // The files' numbers against each other.
   TextAfterEndMark,
+  EmptyCell,     // a line without a number where the other files hold one
+  ExtraLine,     // a line that the other files lack
+  RepeatedLine,  // a line that repeats the one before, which the other files lack
+  MissingLine,   // a line that the other files have
   FewerNumbers,
   FewerNumbersCutOff,
   ColumnsBesideOneNumber,  // of the time file, where the others hold one number a line

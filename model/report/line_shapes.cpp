@@ -80,8 +80,9 @@ int OtherThan(const PerFile& counts, int file) {
 
 // A time file of one number a line beside a file of several on each line. Numbers separated by
 // commas or semicolons read as no number at all; the file's layout counts them.
-std::optional<ShapeDeparture> FindColumns(const std::array<std::string_view, kRecordFileCount>& texts,
-                                          const std::array<LineShape, kRecordFileCount>& shapes) {
+std::optional<ShapeDeparture> FindColumns(
+    const std::array<std::string_view, kRecordFileCount>& texts,
+    const std::array<LineShape, kRecordFileCount>& shapes) {
   if (shapes[0].numbersPerLine != 1) {
     return std::nullopt;
   }
@@ -107,7 +108,8 @@ std::optional<ShapeDeparture> FindColumns(const std::array<std::string_view, kRe
   return std::nullopt;
 }
 
-std::optional<ShapeDeparture> CompareHeaders(const std::array<LineShape, kRecordFileCount>& shapes) {
+std::optional<ShapeDeparture> CompareHeaders(
+    const std::array<LineShape, kRecordFileCount>& shapes) {
   PerFile headers{};
   std::transform(shapes.begin(), shapes.end(), headers.begin(),
                  [](const LineShape& shape) { return shape.headerLines; });
@@ -372,4 +374,35 @@ std::optional<ShapeDeparture> CompareLineShapes(
         .kind = ShapeDepartureKind::SameHeaderInAll, .line = lines, .headerLines = lines};
   }
   return std::nullopt;
+}
+
+int EmptyCellLine(std::string_view times, std::string_view text) {
+  std::size_t at = 0;
+  std::size_t timeAt = 0;
+  for (int line = 1; at < text.size() && timeAt < times.size(); ++line) {
+    const Line own = LineAt(text, at);
+    const Line time = LineAt(times, timeAt);
+    at = own.next;
+    timeAt = time.next;
+    const int numbers = NumbersOn(own.text);
+    const int timeNumbers = NumbersOn(time.text);
+    if (numbers == timeNumbers) {
+      continue;
+    }
+    if (numbers > 0 || timeNumbers == 0) {
+      return 0;  // some other departure
+    }
+    // The lines after it must line up, as far as the look-ahead reaches.
+    for (int k = 0; k < kLookAhead && at < text.size() && timeAt < times.size(); ++k) {
+      const Line nextOwn = LineAt(text, at);
+      const Line nextTime = LineAt(times, timeAt);
+      if (NumbersOn(nextOwn.text) != NumbersOn(nextTime.text)) {
+        return 0;
+      }
+      at = nextOwn.next;
+      timeAt = nextTime.next;
+    }
+    return line;
+  }
+  return 0;
 }

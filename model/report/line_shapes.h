@@ -60,3 +60,9 @@ struct ShapeDeparture {
 // line up or depart in no way that a single line explains.
 std::optional<ShapeDeparture> CompareLineShapes(
     const std::array<std::string_view, kRecordFileCount>& texts);
+
+// The first line of `text` that is blank or holds no number where `times`, the time file, holds
+// one, both read line by line from their first line, and after which the two files' lines hold
+// as many numbers each for a stretch or to their ends: a cell left empty in a column, which makes
+// the file's later samples stand one earlier than the times. 0 when there is none.
+int EmptyCellLine(std::string_view times, std::string_view text);

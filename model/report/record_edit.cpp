@@ -3,24 +3,13 @@
 #include <algorithm>
 
 #include "model/load/characters.h"
+#include "model/load/file_text.h"
 
 namespace {
 
-// Where line `line` (from 1) starts; the text's size past its last line.
-std::size_t LineStart(std::string_view text, int line) {
-  std::size_t at = 0;
-  for (int current = 1; current < line && at < text.size(); ++current) {
-    while (at < text.size() && !IsLineEnd(text[at])) {
-      ++at;
-    }
-    at += at + 1 < text.size() && text[at] == '\r' && text[at + 1] == '\n' ? 2 : 1;
-  }
-  return std::min(at, text.size());
-}
-
 std::string DeleteLines(std::string_view text, int firstLine, int lastLine) {
-  const std::size_t start = LineStart(text, firstLine);
-  const std::size_t end = LineStart(text, lastLine + 1);
+  const std::size_t start = LineStartOf(text, firstLine);
+  const std::size_t end = LineStartOf(text, lastLine + 1);
   return std::string(text.substr(0, start)) + std::string(text.substr(end));
 }
 
@@ -63,7 +52,7 @@ std::string RemoveLineEnds(std::string_view text, std::string_view ending) {
       line = line.substr(0, last - ending.size());
     }
     edited += line;
-    const std::size_t next = LineStart(text.substr(end), 2) + end;
+    const std::size_t next = LineStartOf(text.substr(end), 2) + end;
     edited += text.substr(end, next - end);
     at = next;
   }

@@ -1,11 +1,14 @@
 #include "model/report/sample_counts.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "model/load/file_text.h"
 #include "model/load/series_files.h"
 #include "model/report/file_layout.h"
 #include "model/report/number_like.h"
+#include "model/report/record_texts.h"
+#include "model/report/shifted_lines.h"
 
 namespace {
 
@@ -58,7 +61,19 @@ void ReportExtraNumbers(int file, std::string_view text, int timeNumbers, Findin
     findings.push_back(ColumnsOfLayout(FindingKind::ColumnsBesideTimes, file, text, layout));
     return;
   }
-  ReportBlankGrouped(file, text, layout, findings);
+  if (ReportBlankGrouped(file, text, layout, findings)) {
+    return;
+  }
+  // A line too many in this file, or a time missing, shifts the samples within the record.
+  RecordCopy copy;
+  ReadRecordTexts(copy, file, text);
+  const std::optional<Finding> shifted = ShiftedLinesFinding(copy.texts, file, timeNumbers);
+  const bool toldOfTimes = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+    return f.file == 0 && f.sample > 0;
+  });
+  if (shifted && !(shifted->file == 0 && toldOfTimes)) {
+    findings.push_back(*shifted);
+  }
 }
 
 bool ReportTimesFirst(int file, std::string_view text, const float* values, const float* times,
@@ -98,7 +113,18 @@ bool ReportShortFiles(const std::vector<ShortFile>& shortFiles, int timeNumbers,
   if (ReportBlankGrouped(0, text, layout, findings)) {
     return true;
   }
+  // A cell left empty, or a line missing, names the place from which a file's samples shift; a
+  // line too many in the time file shifts all the others.
+  RecordCopy copy;
+  ReadRecordTexts(copy);
   for (const ShortFile& file : shortFiles) {
+    if (std::optional<Finding> shifted = ShiftedLinesFinding(copy.texts, file.file, timeNumbers)) {
+      findings.push_back(*shifted);
+      if (shifted->file == 0) {
+        return true;
+      }
+      continue;
+    }
     Finding finding;
     finding.kind = file.cutOff ? FindingKind::FewerNumbersCutOff : FindingKind::FewerNumbers;
     finding.file = file.file;

@@ -252,6 +252,22 @@ constexpr Sentence kSentences[] = {
     {FindingKind::TextAfterEndMark,
      "Plik {plik}, wiersz {wiersz}: znak Ctrl-Z (dawny znak końca pliku) kończy odczyt, dalsza "
      "część pliku jest pomijana."},
+    {FindingKind::EmptyCell,
+     "Plik {plik}, wiersz {wiersz}: w tym wierszu nie ma liczby, a pozostałe pliki mają w nim "
+     "liczbę: od próbki {próbka słowa} próbki tego pliku stoją o jedną wcześniej niż w "
+     "pozostałych. "
+     "Wpisz tu liczbę albo usuń ten wiersz ze wszystkich czterech plików."},
+    {FindingKind::ExtraLine,
+     "Plik {plik}, wiersz {wiersz}: tego wiersza nie mają pozostałe pliki: od próbki "
+     "{próbka słowa} próbki tego pliku stoją o jedną później niż w pozostałych. Usuń ten wiersz."},
+    {FindingKind::RepeatedLine,
+     "Plik {plik}, wiersz {wiersz}: ten wiersz powtarza poprzedni, a pozostałe pliki go nie mają: "
+     "od próbki {próbka słowa} próbki tego pliku stoją o jedną później niż w pozostałych. Usuń ten "
+     "wiersz."},
+    {FindingKind::MissingLine,
+     "Plik {plik}, wiersz {wiersz}: brakuje tu wiersza, który mają pozostałe pliki: od próbki "
+     "{próbka słowa} próbki tego pliku stoją o jedną wcześniej niż w pozostałych. Wpisz tu "
+     "brakującą liczbę."},
     {FindingKind::FewerNumbers,
      "Plik {plik} zawiera mniej liczb ({n}) niż plik \"czas.txt\" ({m})."},
     {FindingKind::FewerNumbersCutOff,

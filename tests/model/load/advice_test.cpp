@@ -141,6 +141,24 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "\"czas\" nie jest liczbą: to chyba nagłówek, usuń go.",
        {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
        ""},
+      // A file whose lines stand shifted against the others' from one line on: the place is
+      // named, and the edit that lines them up again.
+      {{{"w_zad.txt", "0\n1\n\n1\n"}},
+       "Plik \"w_zad.txt\", wiersz 3: w tym wierszu nie ma liczby, a pozostałe pliki mają w nim "
+       "liczbę: od próbki 3 próbki tego pliku stoją o jedną wcześniej niż w pozostałych. Wpisz tu "
+       "liczbę albo usuń ten wiersz ze wszystkich czterech plików.",
+       GoodRecord(4, 2),
+       ""},
+      {{{"wyj_obj.txt", "0\n0.4\n0.4\n0.8\n0.9\n"}},
+       "Plik \"wyj_obj.txt\", wiersz 3: ten wiersz powtarza poprzedni, a pozostałe pliki go nie "
+       "mają: od próbki 3 próbki tego pliku stoją o jedną później niż w pozostałych. Usuń ten "
+       "wiersz.",
+       GoodRecord(),
+       ""},
+      {{{"czas.txt", "0\n0.5\n0.5\n1\n1.5\n"}},
+       "Plik \"czas.txt\", wiersz 3: ten wiersz powtarza poprzedni, a pozostałe pliki go nie mają",
+       GoodRecord(),
+       ""},
       // What stands around the number on every line goes from all lines at once: R's indexes,
       // a serial monitor's time of arrival, a C array's literals, a spreadsheet's quotes.
       {{{"czas.txt", "[1] 0.0 0.5\n[3] 1.0 1.5\n"}},

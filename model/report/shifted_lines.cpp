@@ -1,0 +1,86 @@
+#include "model/report/shifted_lines.h"
+
+#include "model/load/file_text.h"
+#include "model/report/advice_trial.h"
+#include "model/report/line_shapes.h"
+
+namespace {
+
+Finding ShiftFinding(FindingKind kind, int file, int line, int firstShiftedSample) {
+  Finding finding;
+  finding.kind = kind;
+  finding.file = file;
+  finding.line = line;
+  finding.sample = firstShiftedSample + 1;
+  return finding;
+}
+
+FileEdit DeleteLine(int file, int line, bool everyFile) {
+  Edit edit;
+  edit.kind = EditKind::DeleteLines;
+  edit.firstLine = edit.lastLine = line;
+  return FileEdit{file, everyFile, {edit}};
+}
+
+// A line without a number where the others hold one: deleted from all four files, the sample
+// goes from them all and the rest lines up.
+std::optional<Finding> EmptyCell(const RecordTexts& record, int file, int line,
+                                 int firstShiftedSample) {
+  Finding finding = ShiftFinding(FindingKind::EmptyCell, file, line, firstShiftedSample);
+  if (!EditHolds(record, DeleteLine(file, line, true))) {
+    return std::nullopt;
+  }
+  finding.trial = AdviceTrial::EveryFile;
+  return finding;
+}
+
+std::optional<Finding> FromDeparture(const RecordTexts& record, const ShapeDeparture& departure) {
+  switch (departure.kind) {
+    case ShapeDepartureKind::EmptyLine:
+      return EmptyCell(record, departure.file, departure.line, departure.firstShiftedSample);
+    case ShapeDepartureKind::ExtraLine: {
+      // Only a line placed exactly can be named, and deleted.
+      if (departure.earliestLine != departure.line && !departure.repeatsLineBefore) {
+        return std::nullopt;
+      }
+      Finding finding = ShiftFinding(
+          departure.repeatsLineBefore ? FindingKind::RepeatedLine : FindingKind::ExtraLine,
+          departure.file, departure.line, departure.firstShiftedSample);
+      if (!EditHolds(record, DeleteLine(departure.file, departure.line, false))) {
+        return std::nullopt;
+      }
+      finding.trial = AdviceTrial::OneFile;
+      return finding;
+    }
+    case ShapeDepartureKind::MissingLine:
+      if (departure.earliestLine != departure.line) {
+        return std::nullopt;
+      }
+      // The missing number is put in by the user: only they know it.
+      return ShiftFinding(FindingKind::MissingLine, departure.file, departure.line,
+                          departure.firstShiftedSample);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Finding> ShiftedLinesFinding(const RecordTexts& record, int file, int timeNumbers) {
+  const std::optional<ShapeDeparture> departure = CompareLineShapes(record);
+  const bool shiftsWithin = departure && departure->firstShiftedSample != kNoSample &&
+                            departure->firstShiftedSample < timeNumbers;
+  if (shiftsWithin && (departure->file == file || departure->file == 0)) {
+    return FromDeparture(record, *departure);
+  }
+  // A blank line, which the comparison passes over as the reading does, where the times hold one.
+  if (file > 0) {
+    const auto k = static_cast<std::size_t>(file);
+    if (const int line = EmptyCellLine(record[0], record[k]); line > 0) {
+      const int shifted =
+          static_cast<int>(CountWords(record[k].substr(0, LineStartOf(record[k], line))));
+      return shifted < timeNumbers ? EmptyCell(record, file, line, shifted) : std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
