@@ -94,6 +94,7 @@ enum class FindingKind {
   // The files' numbers against each other.
   TextAfterEndMark,
   EmptyCell,     // a line without a number where the other files hold one
+  EmptyCells,    // several such lines
   ExtraLine,     // a line that the other files lack
   RepeatedLine,  // a line that repeats the one before, which the other files lack
   MissingLine,   // a line that the other files have
@@ -159,6 +160,7 @@ struct Finding {
   TimePlace before;
   TimePlace first;  // the first or the last time, as the kind needs
   std::vector<int> files;
+  std::vector<int> lines;  // the lines it names, where it names several
   // How a file separates its numbers, for the kinds that tell of it: ',' or ';', a decimal
   // comma, a list with numpy's type names.
   char separator = ',';

@@ -376,7 +376,8 @@ std::optional<ShapeDeparture> CompareLineShapes(
   return std::nullopt;
 }
 
-int EmptyCellLine(std::string_view times, std::string_view text) {
+std::vector<int> EmptyCellLines(std::string_view times, std::string_view text, std::size_t most) {
+  std::vector<int> lines;
   std::size_t at = 0;
   std::size_t timeAt = 0;
   for (int line = 1; at < text.size() && timeAt < times.size(); ++line) {
@@ -390,19 +391,11 @@ int EmptyCellLine(std::string_view times, std::string_view text) {
       continue;
     }
     if (numbers > 0 || timeNumbers == 0) {
-      return 0;  // some other departure
+      return {};  // some other departure
     }
-    // The lines after it must line up, as far as the look-ahead reaches.
-    for (int k = 0; k < kLookAhead && at < text.size() && timeAt < times.size(); ++k) {
-      const Line nextOwn = LineAt(text, at);
-      const Line nextTime = LineAt(times, timeAt);
-      if (NumbersOn(nextOwn.text) != NumbersOn(nextTime.text)) {
-        return 0;
-      }
-      at = nextOwn.next;
-      timeAt = nextTime.next;
+    if (lines.size() < most) {
+      lines.push_back(line);
     }
-    return line;
   }
-  return 0;
+  return lines;
 }

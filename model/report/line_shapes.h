@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/load/series_files.h"
 
@@ -61,8 +62,9 @@ struct ShapeDeparture {
 std::optional<ShapeDeparture> CompareLineShapes(
     const std::array<std::string_view, kRecordFileCount>& texts);
 
-// The first line of `text` that is blank or holds no number where `times`, the time file, holds
-// one, both read line by line from their first line, and after which the two files' lines hold
-// as many numbers each for a stretch or to their ends: a cell left empty in a column, which makes
-// the file's later samples stand one earlier than the times. 0 when there is none.
-int EmptyCellLine(std::string_view times, std::string_view text);
+// The lines of `text` that are blank or hold no number where `times`, the time file, holds one,
+// both read line by line from their first line, when every other line of the two holds as many
+// numbers each, up to the shorter file's end: cells left empty in a column, each making the
+// file's later samples stand one earlier than the times. None when the files depart otherwise;
+// at most `most`, the first ones.
+std::vector<int> EmptyCellLines(std::string_view times, std::string_view text, std::size_t most);

@@ -34,6 +34,37 @@ std::optional<Finding> EmptyCell(const RecordTexts& record, int file, int line,
   return finding;
 }
 
+// Lines of a value file without a number where the time file holds one, each a cell left empty:
+// deleted from all four files, their samples go from them all and the rest lines up.
+std::optional<Finding> EmptyCells(const RecordTexts& record, int file, int timeNumbers) {
+  constexpr std::size_t kMostCells = 100;
+  const auto k = static_cast<std::size_t>(file);
+  const std::vector<int> lines = EmptyCellLines(record[0], record[k], kMostCells);
+  if (lines.empty()) {
+    return std::nullopt;
+  }
+  const auto shifted =
+      static_cast<int>(CountWords(record[k].substr(0, LineStartOf(record[k], lines[0]))));
+  if (shifted >= timeNumbers) {
+    return std::nullopt;
+  }
+  // From the last line up, so that each line is still where it was named.
+  FileEdit deleted{file, true, {}};
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    deleted.edits.push_back(DeleteLine(file, *line, true).edits[0]);
+  }
+  if (!EditHolds(record, deleted)) {
+    return std::nullopt;
+  }
+  Finding finding =
+      ShiftFinding(lines.size() == 1 ? FindingKind::EmptyCell : FindingKind::EmptyCells, file,
+                   lines[0], shifted);
+  finding.count = static_cast<std::int64_t>(lines.size());
+  finding.lines = lines;
+  finding.trial = AdviceTrial::EveryFile;
+  return finding;
+}
+
 std::optional<Finding> FromDeparture(const RecordTexts& record, const ShapeDeparture& departure) {
   switch (departure.kind) {
     case ShapeDepartureKind::EmptyLine:
@@ -73,14 +104,7 @@ std::optional<Finding> ShiftedLinesFinding(const RecordTexts& record, int file, 
   if (shiftsWithin && (departure->file == file || departure->file == 0)) {
     return FromDeparture(record, *departure);
   }
-  // A blank line, which the comparison passes over as the reading does, where the times hold one.
-  if (file > 0) {
-    const auto k = static_cast<std::size_t>(file);
-    if (const int line = EmptyCellLine(record[0], record[k]); line > 0) {
-      const int shifted =
-          static_cast<int>(CountWords(record[k].substr(0, LineStartOf(record[k], line))));
-      return shifted < timeNumbers ? EmptyCell(record, file, line, shifted) : std::nullopt;
-    }
-  }
-  return std::nullopt;
+  // Blank lines, which the comparison passes over as the reading does, where the times hold
+  // numbers.
+  return file > 0 ? EmptyCells(record, file, timeNumbers) : std::nullopt;
 }

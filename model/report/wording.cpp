@@ -257,6 +257,11 @@ constexpr Sentence kSentences[] = {
      "liczbę: od próbki {próbka słowa} próbki tego pliku stoją o jedną wcześniej niż w "
      "pozostałych. "
      "Wpisz tu liczbę albo usuń ten wiersz ze wszystkich czterech plików."},
+    {FindingKind::EmptyCells,
+     "Plik {plik}, wiersz {wiersz}: w {n} wierszach tego pliku ({wiersze listy}) nie ma liczby, a "
+     "pozostałe pliki mają w nich liczby: od próbki {próbka słowa} próbki tego pliku stoją "
+     "wcześniej niż w pozostałych. Wpisz w nich liczby albo usuń te wiersze ze wszystkich "
+     "czterech plików."},
     {FindingKind::ExtraLine,
      "Plik {plik}, wiersz {wiersz}: tego wiersza nie mają pozostałe pliki: od próbki "
      "{próbka słowa} próbki tego pliku stoją o jedną później niż w pozostałych. Usuń ten wiersz."},
@@ -442,6 +447,17 @@ std::string FileNames(const std::vector<int>& files) {
   return names;
 }
 
+// "31, 32 i 77"; only the first ones of a long list, and "..." for the rest.
+std::string LineList(const std::vector<int>& lines) {
+  constexpr std::size_t kNamed = 10;
+  std::string list;
+  for (std::size_t i = 0; i < lines.size() && i < kNamed; ++i) {
+    list += i == 0 ? "" : i + 1 == lines.size() ? " i " : ", ";
+    list += std::to_string(lines[i]);
+  }
+  return lines.size() > kNamed ? list + ", ..." : list;
+}
+
 std::string SampleLines(const Finding& finding) {
   std::string lines;
   for (int i = 0; i < kRecordFileCount; ++i) {
@@ -529,6 +545,8 @@ std::string Fill(std::string_view name, const Finding& finding) {
     return semicolons ? "średnikiem" : "przecinkiem";
   if (name == "pliki")
     return FileNames(finding.files);
+  if (name == "wiersze listy")
+    return LineList(finding.lines);
   if (name == "przed")
     return Quoted(OffendingText(finding.written));
   if (name == "po")
