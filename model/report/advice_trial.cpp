@@ -131,3 +131,7 @@ bool EditHolds(const RecordTexts& record, const FileEdit& edit) {
          (OnlyWordsReplaced(edit) || FilesLineUp(record, after, edit)) &&
          (!timesEdited || TimesStillIncrease(record[0], after[0], edit));
 }
+
+bool TimesNeverGoBack(std::string_view text) {
+  return FirstTimeBack(text) < 0;
+}

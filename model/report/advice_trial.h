@@ -29,3 +29,6 @@ bool EditHolds(const RecordTexts& record, const FileEdit& edit);
 std::size_t SampleWords(std::string_view text);
 // Where the first line that holds a number starts; the text's size when none does.
 std::size_t FirstSampleLine(std::string_view text);
+
+// Whether the times of `text`, as read up to its first word that is not a number, never go back.
+bool TimesNeverGoBack(std::string_view text);

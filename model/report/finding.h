@@ -116,6 +116,9 @@ enum class FindingKind {
   ErrorInfinite,
   // The times.
   TimeGoesBack,
+  TimesNewestFirst,
+  TimesUnordered,
+  FilesSwapped,
   CounterWrapped,
   TimesEqual,
   TimesEqualWrittenApart,

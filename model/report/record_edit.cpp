@@ -1,6 +1,7 @@
 #include "model/report/record_edit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/load/characters.h"
 #include "model/load/file_text.h"
@@ -59,6 +60,29 @@ std::string RemoveLineEnds(std::string_view text, std::string_view ending) {
   return edited;
 }
 
+// Each line ended as the file's first line is, LF where none is.
+std::string ReverseLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const Line line = LineAt(text, at);
+    if (!IsBlankLine(line.text)) {
+      lines.push_back(line.text);
+    }
+    at = line.next;
+  }
+  const Line first = LineAt(text, 0);
+  const std::string_view end = first.next > first.text.size()
+                                   ? text.substr(first.text.size(), first.next - first.text.size())
+                                   : std::string_view("\n");
+  std::string reversed;
+  reversed.reserve(text.size() + end.size());
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    reversed += *line;
+    reversed += end;
+  }
+  return reversed;
+}
+
 }  // namespace
 
 std::string ApplyEdit(std::string_view text, const Edit& edit) {
@@ -76,6 +100,8 @@ std::string ApplyEdit(std::string_view text, const Edit& edit) {
       return ReplaceAll(text, edit.pairs);
     case EditKind::RemoveLineEnds:
       return RemoveLineEnds(text, edit.replacement);
+    case EditKind::ReverseLines:
+      return ReverseLines(text);
     case EditKind::RemoveAroundNumbers:
       return RemoveAroundNumbers(text, *edit.around);
     default:

@@ -19,6 +19,7 @@ enum class EditKind {
   RemoveLineEnds,       // `replacement` where it ends a line, on every line that it ends
   DeleteFrom,           // everything from `position` to the end
   RemoveAroundNumbers,  // what `around` says stands around the number on every line
+  ReverseLines,         // the lines in the opposite order, blank ones left out
 };
 
 struct Edit {

@@ -1,13 +1,17 @@
 #include "model/report/time_base.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 #include "model/load/file_text.h"
 #include "model/load/series_files.h"
+#include "model/report/advice_trial.h"
 #include "model/report/collapsed_times.h"
+#include "model/report/record_texts.h"
 #include "model/report/sample_counts.h"
+#include "model/report/time_sequence.h"
 
 namespace {
 
@@ -71,6 +75,77 @@ Finding TimeFinding(FindingKind kind, TimePlace time) {
   return finding;
 }
 
+// A record long enough to tell, whose other file goes forward in even steps, as a logger's clock
+// does and a measured signal does not, while its times go back and forth or stand on a few
+// values, as a signal does.
+bool LooksLikeSwappedTimes(const float* other, const ChartState& chart) {
+  constexpr int kFewestSamples = 10;
+  constexpr double kStepsAlike = 0.01;  // of the mean step
+  const int count = chart.sampleCount;
+  if (count < kFewestSamples) {
+    return false;
+  }
+  const double mean = (static_cast<double>(other[count - 1]) - other[0]) / (count - 1);
+  for (int i = 1; i < count; ++i) {
+    if (std::fabs(static_cast<double>(other[i]) - other[i - 1] - mean) > kStepsAlike * mean) {
+      return false;
+    }
+  }
+  const TimeSequenceFinding times = ReadTimeSequence(chart.timeValues, count);
+  return times.stepsBack >= 2 || times.distinctTimes * 4 <= count;
+}
+
+// Another file going forward all the time where the times do not, which its times do once the
+// two files' names are swapped: the files are in each other's place.
+bool ReportSwappedFiles(const ChartState& chart, Findings& findings) {
+  const std::array<const float*, kRecordFileCount> values = {
+      chart.timeValues, chart.setpointValues, chart.controlValues, chart.outputValues};
+  const std::optional<SwappedTimeFile> swapped = FindFileOfTimes(values, chart.sampleCount);
+  if (!swapped ||
+      !LooksLikeSwappedTimes(values[static_cast<std::size_t>(swapped->increasingFile)], chart)) {
+    return false;
+  }
+  FileBuffer buffer;
+  if (!TimesNeverGoBack(ReadDataFile(kRecordFiles[swapped->increasingFile], buffer).text)) {
+    return false;
+  }
+  Finding finding;
+  finding.kind = FindingKind::FilesSwapped;
+  finding.file = 0;
+  finding.files = {swapped->increasingFile};
+  findings.push_back(finding);
+  return true;
+}
+
+// Times that go back all the way, as a record written newest first, which the order of all four
+// files' lines reversed mends; or that go back at many places: samples out of order.
+bool ReportTimeOrder(const ChartState& chart, std::string_view text, const TimePlace& first,
+                     const TimePlace& end, Findings& findings) {
+  const TimeSequenceFinding sequence = ReadTimeSequence(chart.timeValues, chart.sampleCount);
+  if (sequence.order == TimeOrder::NewestFirst) {
+    RecordCopy copy;
+    ReadRecordTexts(copy, 0, text);
+    Edit reverse;
+    reverse.kind = EditKind::ReverseLines;
+    if (EditHolds(copy.texts, FileEdit{0, true, {reverse}})) {
+      Finding finding = TimeFinding(FindingKind::TimesNewestFirst, end);
+      finding.first = first;
+      finding.trial = AdviceTrial::EveryFile;
+      findings.push_back(std::move(finding));
+      return true;
+    }
+  }
+  if (sequence.order == TimeOrder::GoesBackOften) {
+    const int back = sequence.firstStepBack;
+    Finding finding = TimeFinding(FindingKind::TimesUnordered, PlaceOf(chart, text, back));
+    finding.before = PlaceOf(chart, text, back - 1);
+    finding.count = sequence.stepsBack;
+    findings.push_back(std::move(finding));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, Findings& findings) {
@@ -96,6 +171,12 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, Findings& findi
   }
   const TimePlace first = PlaceOf(chart, text, 0);
   const TimePlace end = PlaceOf(chart, text, last);
+  if (stops && ReportSwappedFiles(chart, findings)) {
+    return;
+  }
+  if (back > 0 && ReportTimeOrder(chart, text, first, end, findings)) {
+    return;
+  }
   const std::optional<CollapsedTimes> compared =
       repeats ? CompareTimes(text, chart.timeValues, chart.sampleCount) : std::nullopt;
   const bool collapsed = compared && compared->sample > 0;

@@ -328,6 +328,17 @@ constexpr Sentence kSentences[] = {
      "{miejsce czasu}czas {czas} jest mniejszy niż poprzedni, {poprzedni}, a powinien rosnąć: "
      "krzywe wracają tu w lewo, a powiększanie fragmentu działa błędnie. Jeśli rejestrator "
      "uruchomiono ponownie, podziel zapis w tym miejscu na dwa, we wszystkich czterech plikach."},
+    {FindingKind::TimesNewestFirst,
+     "Plik \"czas.txt\": czasy maleją od pierwszego, {pierwszy}, do ostatniego, {czas w wierszu}, "
+     "jak w zapisie od najnowszej próbki: odwróć kolejność wierszy we wszystkich czterech "
+     "plikach."},
+    {FindingKind::TimesUnordered,
+     "{miejsce czasu}czas {czas} jest mniejszy niż poprzedni, {poprzedni}, a czasy cofają się tak "
+     "w {n} miejscach: próbki nie są ułożone w kolejności czasu, jak po posortowaniu według innej "
+     "kolumny."},
+    {FindingKind::FilesSwapped,
+     "Plik \"czas.txt\": czasy nie rosną, a liczby pliku {pliki} rosną w całym zapisie: to chyba "
+     "ten plik zawiera czasy. Zamień nazwami pliki \"czas.txt\" i {pliki}."},
     {FindingKind::CounterWrapped,
      "{miejsce czasu}czas {czas} jest mniejszy niż poprzedni, {poprzedni}, a powinien rosnąć: "
      "krzywe wracają tu w lewo, a powiększanie fragmentu działa błędnie. To przepełnienie "

@@ -370,6 +370,52 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
   }
 }
 
+// The times read as a sequence, on records long enough to tell: written newest first, in another
+// file's place, or out of order.
+TEST_F(AdviceTest, TimesAreReadAsASequence) {
+  const auto column = [](int samples, auto value) {
+    std::string text;
+    for (int i = 0; i < samples; ++i) {
+      text += std::to_string(value(i)) + "\n";
+    }
+    return text;
+  };
+  const auto time = [](int i) { return 0.5 * i; };
+  const auto step = [](int i) { return i < 3 ? 0 : 1; };
+  const auto output = [](int i) { return 1.0 - 1.0 / (1 + i); };
+  const auto backwards = [](auto value) { return [value](int i) { return value(11 - i); }; };
+  const Files good = {{"czas.txt", column(12, time)},
+                      {"w_zad.txt", column(12, step)},
+                      {"sterow.txt", column(12, output)},
+                      {"wyj_obj.txt", column(12, output)}};
+  const Advice cases[] = {
+      {{{"czas.txt", column(12, backwards(time))},
+        {"w_zad.txt", column(12, backwards(step))},
+        {"sterow.txt", column(12, backwards(output))},
+        {"wyj_obj.txt", column(12, backwards(output))}},
+       "czasy maleją od pierwszego, \"5.500000\" (wiersz 1), do ostatniego, \"0.000000\" "
+       "(wiersz 12), jak w zapisie od najnowszej próbki: odwróć kolejność wierszy we wszystkich "
+       "czterech plikach.",
+       good,
+       ""},
+      {{{"czas.txt", column(12, step)}, {"w_zad.txt", column(12, time)}},
+       "Plik \"czas.txt\": czasy nie rosną, a liczby pliku \"w_zad.txt\" rosną w całym zapisie: "
+       "to chyba ten plik zawiera czasy. Zamień nazwami pliki \"czas.txt\" i \"w_zad.txt\".",
+       good,
+       ""},
+      {{{"czas.txt", column(12, [](int i) { return 0.5 * (i % 2 == 0 ? i + 1 : i - 1); })}},
+       "a czasy cofają się tak w 6 miejscach: próbki nie są ułożone w kolejności czasu",
+       good,
+       ""},
+  };
+  for (const Advice& c : cases) {
+    SCOPED_TRACE(c.told);
+    ReportOf(good);
+    EXPECT_NE(ReportOf(c.broken).find(c.told), std::string::npos) << ReportOf(c.broken);
+    EXPECT_EQ(ReportOf(c.followed), c.next);
+  }
+}
+
 // A file under a name that a user easily misses is named, and renaming it as the box says mends
 // the record.
 TEST_F(AdviceTest, AFileUnderANearNameIsToBeRenamed) {
