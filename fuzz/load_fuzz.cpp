@@ -1,7 +1,9 @@
 // Loads any four files: the input is split into them at each 0xFF byte. Loading must end, and
-// the record must hold together afterwards and its report stay short, whatever the files hold.
+// the record must hold together afterwards and its report stay short, whatever the files hold;
+// and the first advice that is an edit, followed, must mend what it was given for.
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/load/data_file.h"
 #include "model/load/load_chart_data.h"
+#include "model/load/series_files.h"
+#include "model/report/record_edit.h"
 
 namespace {
 
@@ -81,6 +86,50 @@ void CheckReport(const LoadReport& report) {
   }
 }
 
+// The four files' texts as the loading reads them.
+std::array<std::string, kRecordFileCount> ReadTexts() {
+  std::array<std::string, kRecordFileCount> texts;
+  FileBuffer buffer;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    texts[k] = std::string(ReadDataFile(kRecordFiles[k], buffer).text);
+  }
+  return texts;
+}
+
+// What an advice promises: its edit, made as the box says, leaves no problem of the same kind in
+// that file at that place or before it, and where it was the only problem, the chart keeps every
+// sample it showed (another file's problem may stand elsewhere once the lines are reordered). The
+// edited record is loaded in a folder of its own, beside the input's.
+void CheckAdvice(const Finding& finding, bool onlyProblem, int samplesShown) {
+  std::array<std::string, kRecordFileCount> texts = ReadTexts();
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (finding.edit->everyFile || static_cast<int>(k) == finding.edit->file) {
+      for (const Edit& edit : finding.edit->edits) {
+        texts[k] = ApplyEdit(texts[k], edit);
+      }
+    }
+  }
+  const std::filesystem::path input = std::filesystem::current_path();
+  std::filesystem::create_directory("edited");
+  std::filesystem::current_path("edited");
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    std::FILE* file = std::fopen(kRecordFiles[k], "wb");
+    std::fwrite(texts[k].data(), 1, texts[k].size(), file);
+    std::fclose(file);
+  }
+  ChartState chart{};
+  const LoadReport report = LoadChartData(chart, kLargeAddressSpace);
+  for (const Finding& after : report.findings) {
+    Require(!(after.kind == finding.kind && after.file == finding.file &&
+              after.line <= finding.line && finding.line > 0),
+            "an advice followed leaves its problem where it was");
+  }
+  Require(!onlyProblem || report.samplesShown >= samplesShown,
+          "an advice followed keeps the samples shown");
+  ReleaseChartData(chart);
+  std::filesystem::current_path(input);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -92,8 +141,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   WriteFiles(std::string_view(reinterpret_cast<const char*>(data), size));
   ChartState chart{};
-  CheckReport(LoadChartData(chart, kLargeAddressSpace));
+  const LoadReport report = LoadChartData(chart, kLargeAddressSpace);
+  CheckReport(report);
   CheckRecord(chart);
   ReleaseChartData(chart);
+  // The first advice that is an edit, followed: one more load an input.
+  for (const Finding& finding : report.findings) {
+    if (finding.edit) {
+      CheckAdvice(finding, report.findings.size() == 1, report.samplesShown);
+      break;
+    }
+  }
   return 0;
 }

@@ -11,14 +11,6 @@
 #include "model/report/record_edit.h"
 #include "model/report/record_texts.h"
 
-// An edit of one file of the record (`file`, an index of kRecordFiles), or of all four alike;
-// its edits are made one after another.
-struct FileEdit {
-  int file = 0;
-  bool everyFile = false;
-  std::vector<Edit> edits;
-};
-
 // Whether the edit holds on `record`: in the file it is for, the numbers then read run past the
 // word that stopped them before; every file edited holds as many samples as the others, unless
 // the edit only mended words in place; and where the times were edited, they do not go back.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/load/characters.h"
 #include "model/load/data_file.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
@@ -161,6 +162,50 @@ bool SampleOnHeaderLines(const RecordTexts& record, const BadWord& bad) {
   });
 }
 
+FindingKind KindOfAround(const AroundNumbers& around) {
+  switch (around.kind) {
+    case AroundKind::TimeStampAndArrow:
+      return FindingKind::AroundTimeStamp;
+    case AroundKind::BracketIndex:
+      return FindingKind::AroundBracketIndex;
+    case AroundKind::TypeSuffix:
+      return FindingKind::AroundTypeSuffix;
+    case AroundKind::Quotes:
+      return FindingKind::AroundQuotes;
+    case AroundKind::QuotedLocaleNumber:
+      return around.decimalMark == DecimalMark::Comma ? FindingKind::AroundQuotedDecimalComma
+                                                      : FindingKind::AroundQuotedThousands;
+    case AroundKind::Unit:
+      return FindingKind::AroundUnit;
+    case AroundKind::IndexColumn:
+      return FindingKind::AroundIndexColumn;
+    default:
+      return FindingKind::AroundLabel;
+  }
+}
+
+// The finding of what stands around the numbers of file `file`, told at `line`, where the first
+// word that is not a number stands.
+Finding AroundNumbersFinding(int file, int line, const AroundNumbers& around) {
+  Finding finding;
+  finding.kind = KindOfAround(around);
+  // A unit that cannot be seen is no unit to the user: a no-break space, say.
+  if (const InvisibleCharacter* invisible = InvisibleCharacterAt(around.suffix, 0);
+      around.kind == AroundKind::Unit && invisible != nullptr &&
+      invisible->bytes.size() == around.suffix.size()) {
+    finding.kind = FindingKind::AroundInvisible;
+    finding.code = static_cast<std::uint32_t>(invisible->code);
+  }
+  finding.file = file;
+  finding.line = line;
+  finding.written = around.prefix;
+  finding.unit = around.suffix;
+  finding.number = around.grouping;
+  finding.count = around.lines;
+  finding.wordTail = true;  // the chart ends before the line, as at any word that is no number
+  return finding;
+}
+
 // A word amid the numbers, where what stands around every number may be the cause.
 bool MayStandAroundNumbers(const BadWord& bad) {
   switch (bad.kind) {
@@ -180,10 +225,6 @@ Edit RemoveAround(const AroundNumbers& around) {
   Edit edit = EditOf(EditKind::RemoveAroundNumbers);
   edit.around = around;
   return edit;
-}
-
-bool HoldsIn(const RecordTexts& record, int file, const std::vector<Edit>& edits, bool everyFile) {
-  return EditHolds(record, FileEdit{file, everyFile, edits});
 }
 
 }  // namespace
@@ -225,18 +266,26 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
   ReadRecordTexts(copy, file, text);
   const RecordTexts& record = copy.texts;
   // What stands around the number on every line is told of all of them, and taken away at once.
-  if (around && HoldsIn(record, file, {RemoveAround(*around)}, false)) {
-    Finding aroundFinding = AroundNumbersFinding(file, bad.line, *around);
-    aroundFinding.trial = AdviceTrial::OneFile;
-    return aroundFinding;
+  if (around) {
+    const FileEdit removed{file, false, {RemoveAround(*around)}};
+    if (EditHolds(record, removed)) {
+      Finding aroundFinding = AroundNumbersFinding(file, bad.line, *around);
+      aroundFinding.trial = AdviceTrial::OneFile;
+      aroundFinding.edit = removed;
+      return aroundFinding;
+    }
   }
-  if (!edits.empty() && !unknown && HoldsIn(record, file, edits, false)) {
+  if (const FileEdit inFile{file, false, edits};
+      !edits.empty() && !unknown && EditHolds(record, inFile)) {
     finding.trial = AdviceTrial::OneFile;
+    finding.edit = inFile;
     return finding;
   }
-  if (bad.kind == BadWordKind::HeaderLines && HeaderInEveryFile(record, bad) &&
-      HoldsIn(record, file, edits, true)) {
+  if (const FileEdit inEvery{file, true, edits}; bad.kind == BadWordKind::HeaderLines &&
+                                                 HeaderInEveryFile(record, bad) &&
+                                                 EditHolds(record, inEvery)) {
     finding.trial = AdviceTrial::EveryFile;
+    finding.edit = inEvery;
     return finding;
   }
   if (edits.empty() && !unknown) {

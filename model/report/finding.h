@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/load/series_files.h"
+#include "model/report/record_edit.h"
 
 enum class FindingKind {
   // A file that could not be read.
@@ -177,8 +179,9 @@ struct Finding {
   int further = 0;
   int nextLine = 0;
   int secondExportLine = 0;
-  // The advice.
+  // The advice: the edit that was tried and holds, for OneFile and EveryFile.
   AdviceTrial trial = AdviceTrial::NotAnEdit;
+  std::optional<FileEdit> edit;
   int sample = 0;                                   // from 1: the sample that the word stands for
   std::array<int, kRecordFileCount> sampleLines{};  // its line in each file, 0 where none
 };

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "model/report/file_layout.h"
-#include "model/report/finding.h"
 
 enum class AroundKind {
   TimeStampAndArrow,   // "12:34:56.789 -> 0.532": a serial monitor's time of arrival
@@ -46,7 +45,3 @@ std::optional<AroundNumbers> FindAroundNumbers(std::string_view text, const File
 // its numbers as the program reads them, with a decimal point, a blank between two. The header,
 // blank lines and every line end stay as they were.
 std::string RemoveAroundNumbers(std::string_view text, const AroundNumbers& around);
-
-// The finding of what stands around the numbers of file `file` (in kRecordFiles), told at
-// `line`, where the first word that is not a number stands.
-Finding AroundNumbersFinding(int file, int line, const AroundNumbers& around);

@@ -33,5 +33,13 @@ struct Edit {
   std::optional<AroundNumbers> around;
 };
 
+// An edit of one file of the record (`file`, an index of kRecordFiles), or of all four alike;
+// its edits are made one after another.
+struct FileEdit {
+  int file = 0;
+  bool everyFile = false;
+  std::vector<Edit> edits;
+};
+
 // The text as the edit leaves it.
 std::string ApplyEdit(std::string_view text, const Edit& edit);

@@ -27,10 +27,12 @@ FileEdit DeleteLine(int file, int line, bool everyFile) {
 std::optional<Finding> EmptyCell(const RecordTexts& record, int file, int line,
                                  int firstShiftedSample) {
   Finding finding = ShiftFinding(FindingKind::EmptyCell, file, line, firstShiftedSample);
-  if (!EditHolds(record, DeleteLine(file, line, true))) {
+  const FileEdit deleted = DeleteLine(file, line, true);
+  if (!EditHolds(record, deleted)) {
     return std::nullopt;
   }
   finding.trial = AdviceTrial::EveryFile;
+  finding.edit = deleted;
   return finding;
 }
 
@@ -62,6 +64,7 @@ std::optional<Finding> EmptyCells(const RecordTexts& record, int file, int timeN
   finding.count = static_cast<std::int64_t>(lines.size());
   finding.lines = lines;
   finding.trial = AdviceTrial::EveryFile;
+  finding.edit = deleted;
   return finding;
 }
 
@@ -77,10 +80,12 @@ std::optional<Finding> FromDeparture(const RecordTexts& record, const ShapeDepar
       Finding finding = ShiftFinding(
           departure.repeatsLineBefore ? FindingKind::RepeatedLine : FindingKind::ExtraLine,
           departure.file, departure.line, departure.firstShiftedSample);
-      if (!EditHolds(record, DeleteLine(departure.file, departure.line, false))) {
+      const FileEdit deleted = DeleteLine(departure.file, departure.line, false);
+      if (!EditHolds(record, deleted)) {
         return std::nullopt;
       }
       finding.trial = AdviceTrial::OneFile;
+      finding.edit = deleted;
       return finding;
     }
     case ShapeDepartureKind::MissingLine:

@@ -127,10 +127,11 @@ bool ReportTimeOrder(const ChartState& chart, std::string_view text, const TimeP
     ReadRecordTexts(copy, 0, text);
     Edit reverse;
     reverse.kind = EditKind::ReverseLines;
-    if (EditHolds(copy.texts, FileEdit{0, true, {reverse}})) {
+    if (const FileEdit reversed{0, true, {reverse}}; EditHolds(copy.texts, reversed)) {
       Finding finding = TimeFinding(FindingKind::TimesNewestFirst, end);
       finding.first = first;
       finding.trial = AdviceTrial::EveryFile;
+      finding.edit = reversed;
       findings.push_back(std::move(finding));
       return true;
     }
