@@ -206,6 +206,57 @@ Finding AroundNumbersFinding(int file, int line, const AroundNumbers& around) {
   return finding;
 }
 
+// The first numbers of column `column` of a file laid out as `layout`: are they the times?
+bool ColumnHoldsTheTimes(std::string_view text, const FileLayout& layout, const Edit& keep,
+                         std::string_view times) {
+  constexpr int kCompared = 8;
+  const std::string column = ApplyEdit(text.substr(layout.numbersStart), keep);
+  float values[kCompared];
+  float firstTimes[kCompared];
+  const NumberScan scan = ScanNumbers(column, values, kCompared);
+  const NumberScan timeScan = ScanNumbers(times, firstTimes, kCompared);
+  return scan.count > 1 && scan.count == timeScan.count &&
+         std::equal(values, values + scan.count, firstTimes);
+}
+
+// One column of a file of columns kept, where that edit holds: for the time file its first, for
+// another its last that is not the times, then the others; the header above them deleted.
+std::optional<Finding> KeptColumn(const RecordTexts& record, int file, const BadWord& bad) {
+  const FileLayout& layout = bad.layout;
+  const std::string_view text = record[static_cast<std::size_t>(file)];
+  const int columns = layout.numbersPerLine;
+  for (int tried = 0; tried < columns; ++tried) {
+    Edit keep = EditOf(EditKind::KeepColumn);
+    keep.column = file == 0 ? tried : columns - 1 - tried;
+    keep.separator = layout.separator == FieldSeparator::Blank       ? ' '
+                     : layout.separator == FieldSeparator::Semicolon ? ';'
+                                                                     : ',';
+    if (file != 0 && ColumnHoldsTheTimes(text, layout, keep, record[0])) {
+      continue;
+    }
+    FileEdit kept{file, false, {}};
+    if (layout.headerLines > 0) {
+      Edit header = EditOf(EditKind::DeleteLines);
+      header.firstLine = 1;
+      header.lastLine = layout.headerLines;
+      kept.edits.push_back(header);
+    }
+    kept.edits.push_back(keep);
+    if (layout.decimalMark == DecimalMark::Comma) {
+      kept.edits.push_back(ReplaceAllOf({{",", "."}}));
+    }
+    if (EditHolds(record, kept)) {
+      Finding finding = BadWordFinding(file, bad);
+      finding.kind = FindingKind::ColumnKept;
+      finding.column = keep.column + 1;
+      finding.trial = AdviceTrial::OneFile;
+      finding.edit = std::move(kept);
+      return finding;
+    }
+  }
+  return std::nullopt;
+}
+
 // A word amid the numbers, where what stands around every number may be the cause.
 bool MayStandAroundNumbers(const BadWord& bad) {
   switch (bad.kind) {
@@ -258,7 +309,9 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
   if (OnlySafeAdviceFits(bad)) {
     return WithSafeAdvice(std::move(finding), numbersBefore);
   }
-  if (edits.empty() && !unknown && !around) {
+  const bool columns = IsTable(bad.layout) &&
+                       (bad.kind == BadWordKind::HeaderLines || bad.kind == BadWordKind::Separated);
+  if (edits.empty() && !unknown && !around && !columns) {
     return finding;  // its advice is no edit, and stands as it is
   }
   // The other files as they are now, each in a buffer of its own.
@@ -273,6 +326,11 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
       aroundFinding.trial = AdviceTrial::OneFile;
       aroundFinding.edit = removed;
       return aroundFinding;
+    }
+  }
+  if (columns) {
+    if (std::optional<Finding> kept = KeptColumn(record, file, bad)) {
+      return *kept;
     }
   }
   if (const FileEdit inFile{file, false, edits};

@@ -79,6 +79,7 @@ enum class FindingKind {
   SeparatorEndsLinesDecimalComma,
   SeparatedRow,
   SeparatedRowDecimalComma,
+  ColumnKept,  // columns, of which one is to be kept (see `column`)
   // What stands around the number on every line of a file.
   AroundTimeStamp,
   AroundBracketIndex,
@@ -169,6 +170,7 @@ struct Finding {
   // How a file separates its numbers, for the kinds that tell of it: ',' or ';', a decimal
   // comma, a list with numpy's type names.
   char separator = ',';
+  int column = 0;  // from 1: the column to keep
   bool decimalComma = false;
   bool typeNames = false;
   // The tail of a word that is not a number: the chart ends before it; what is left of a number

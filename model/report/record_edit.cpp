@@ -60,6 +60,41 @@ std::string RemoveLineEnds(std::string_view text, std::string_view ending) {
   return edited;
 }
 
+// Field `column` of a line, without the blanks around it; the line as it is where it has fewer
+// fields.
+std::string_view FieldOf(std::string_view line, int column, char separator) {
+  int field = 0;
+  for (std::size_t at = 0; at <= line.size();) {
+    std::size_t end = at;
+    if (separator == ' ') {
+      at = SkipSpace(line, at);
+      end = std::min(line.find_first_of(" \t", at), line.size());
+    } else {
+      end = std::min(line.find(separator, at), line.size());
+    }
+    if (field++ == column) {
+      return Trimmed(line.substr(at, end - at));
+    }
+    if (end >= line.size()) {
+      break;
+    }
+    at = end + 1;
+  }
+  return line;
+}
+
+std::string KeepColumn(std::string_view text, int column, char separator) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Line line = LineAt(text, at);
+    kept += IsBlankLine(line.text) ? line.text : FieldOf(line.text, column, separator);
+    kept += text.substr(at + line.text.size(), line.next - at - line.text.size());
+    at = line.next;
+  }
+  return kept;
+}
+
 // Each line ended as the file's first line is, LF where none is.
 std::string ReverseLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -100,6 +135,8 @@ std::string ApplyEdit(std::string_view text, const Edit& edit) {
       return ReplaceAll(text, edit.pairs);
     case EditKind::RemoveLineEnds:
       return RemoveLineEnds(text, edit.replacement);
+    case EditKind::KeepColumn:
+      return KeepColumn(text, edit.column, edit.separator);
     case EditKind::ReverseLines:
       return ReverseLines(text);
     case EditKind::RemoveAroundNumbers:

@@ -20,6 +20,7 @@ enum class EditKind {
   DeleteFrom,           // everything from `position` to the end
   RemoveAroundNumbers,  // what `around` says stands around the number on every line
   ReverseLines,         // the lines in the opposite order, blank ones left out
+  KeepColumn,           // on every line of fields, field `column` (from 0) alone
 };
 
 struct Edit {
@@ -31,6 +32,8 @@ struct Edit {
   std::string replacement;
   std::vector<std::pair<std::string, std::string>> pairs;
   std::optional<AroundNumbers> around;
+  int column = 0;
+  char separator = ' ';  // of the fields: ',' or ';', or ' ' for blanks and tabs
 };
 
 // An edit of one file of the record (`file`, an index of kRecordFiles), or of all four alike;

@@ -195,6 +195,10 @@ constexpr Sentence kSentences[] = {
      "Plik {plik}, wiersz {wiersz}: {słowo} - w każdym wierszu pliku {n?jest|są|jest} "
      "{n:liczba|liczby|liczb} {n?rozdzielona|rozdzielone|rozdzielonych} {separatorami}, czyli "
      "kolumny: zostaw w tym pliku tylko kolumnę {kolumna}, po jednej liczbie w wierszu."},
+    {FindingKind::ColumnKept,
+     "Plik {plik}, wiersz {wiersz}: w każdym wierszu pliku {n?jest|są|jest} "
+     "{n:liczba|liczby|liczb}, czyli kolumny: zostaw w nim tylko kolumnę {kolumna} (kolumna "
+     "{nr kolumny}){bez nagłówka}, po jednej liczbie w wierszu{przecinek dziesiętny}."},
     {FindingKind::SeparatorEndsLines,
      "Plik {plik}, wiersz {wiersz}: {słowo} - każdy wiersz pliku kończy się {separatorem}: usuń "
      "je z końców wierszy."},
@@ -545,6 +549,10 @@ std::string Fill(std::string_view name, const Finding& finding) {
     return "U+" + Hexadecimal(finding.code, 4);
   if (name == "przecinek dziesiętny")
     return finding.decimalComma ? ", z kropką dziesiętną" : "";
+  if (name == "nr kolumny")
+    return std::to_string(finding.column);
+  if (name == "bez nagłówka")
+    return finding.lastLine > 0 ? ", bez nagłówka" : "";
   if (name == "typy")
     return finding.typeNames ? ", nazwy typów" : "";
   const bool semicolons = finding.separator == ';';

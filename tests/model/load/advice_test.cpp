@@ -86,18 +86,17 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"sterow.txt", "0\r\n2\r\n1.5\r\n1.2\r\n"}},
        ""},
       {{{"wyj_obj.txt", "0,0\n0.5,0.4\n1,0.8\n1.5,0.9\n"}},
-       "\"0,0\" - w każdym wierszu pliku są 2 liczby rozdzielone przecinkami, czyli kolumny: "
-       "zostaw w tym pliku tylko kolumnę tego przebiegu, po jednej liczbie w wierszu.",
+       "w każdym wierszu pliku są 2 liczby, czyli kolumny: zostaw w nim tylko kolumnę tego "
+       "przebiegu (kolumna 2), po jednej liczbie w wierszu.",
        {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
        ""},
       {{{"czas.txt", "0.000000e+00,0\n5.000000e-01,1\n1.000000e+00,1\n1.500000e+00,1\n"}},
-       "zostaw w tym pliku tylko kolumnę czasu, po jednej liczbie w wierszu.",
+       "zostaw w nim tylko kolumnę czasu (kolumna 1), po jednej liczbie w wierszu.",
        {{"czas.txt", "0.000000e+00\n5.000000e-01\n1.000000e+00\n1.500000e+00\n"}},
        ""},
       {{{"w_zad.txt", "0;0\n0,5;1\n1;1\n1,5;1\n"}},
-       "plik zawiera kolumny rozdzielone średnikami, z przecinkiem dziesiętnym (tak zapisuje CSV "
-       "arkusz w polskich ustawieniach): zapisz z arkusza samą kolumnę tego przebiegu jako tekst, "
-       "z kropką dziesiętną.",
+       "w każdym wierszu pliku są 2 liczby, czyli kolumny: zostaw w nim tylko kolumnę tego "
+       "przebiegu (kolumna 2), po jednej liczbie w wierszu, z kropką dziesiętną.",
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
       {{{"czas.txt", "0;0,5;1;1,5\n"}},
@@ -198,14 +197,13 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
       {{{"wyj_obj.txt", "Time Output\n(s) (V)\n0 0\n0.5 0.4\n1 0.8\n1.5 0.9\n"}},
-       "wiersze 1-2 to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
-       "samą kolumnę tego przebiegu, bez nagłówka, po jednej liczbie w wierszu.",
+       "zostaw w nim tylko kolumnę tego przebiegu (kolumna 2), bez nagłówka, po jednej liczbie w "
+       "wierszu.",
        {{"wyj_obj.txt", "0\n0.4\n0.8\n0.9\n"}},
        ""},
       {{{"w_zad.txt", "czas;w_zad\n0;0\n0,5;1\n1;1\n1,5;1\n"}},
-       "ten wiersz to nagłówek kolumn, a w każdym wierszu pod nim są 2 liczby: zapisz w tym pliku "
-       "samą kolumnę tego przebiegu, bez nagłówka, po jednej liczbie w wierszu, z kropką "
-       "dziesiętną.",
+       "zostaw w nim tylko kolumnę tego przebiegu (kolumna 2), bez nagłówka, po jednej liczbie w "
+       "wierszu, z kropką dziesiętną.",
        {{"w_zad.txt", "0\n1\n1\n1\n"}},
        ""},
       {{{"w_zad.txt",
@@ -223,8 +221,8 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
          "***End_of_Header***\t\n\nChannels\t1\nSamples\t4\nX_Dimension\tTime\nX0\t0\n"
          "Delta_X\t0.5\n***End_of_Header***\t\nX_Value\ty\tComment\n0.000000\t0.000000\n"
          "0.500000\t0.400000\n1.000000\t0.800000\n1.500000\t0.900000\n"}},
-       "wiersze 1-13 to nagłówek pliku pomiarowego LabVIEW: zapisz z LabVIEW samą kolumnę tego "
-       "przebiegu, bez nagłówka, jako tekst z kropką dziesiętną.",
+       "zostaw w nim tylko kolumnę tego przebiegu (kolumna 2), bez nagłówka, po jednej liczbie w "
+       "wierszu.",
        {{"wyj_obj.txt", "0.000000\n0.400000\n0.800000\n0.900000\n"}},
        ""},
       // Two exports joined: one record is kept in all four files.

@@ -335,10 +335,9 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         "Liczba próbek na wykresie: 4.", kToDo}},
       {{{"czas.txt", "0;1\n0.5;1\n1;1\n1.5;1\n"}},
        {0},
-       {"Plik \"czas.txt\", wiersz 1: \"0;1\" - w każdym wierszu pliku są 2 liczby rozdzielone "
-        "średnikami, czyli kolumny: zostaw w tym pliku tylko kolumnę czasu, po jednej liczbie w "
-        "wierszu. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
-        "można odczytać jako liczby: 3, "
+       {"Plik \"czas.txt\", wiersz 1: w każdym wierszu pliku są 2 liczby, czyli kolumny: zostaw w "
+        "nim tylko kolumnę czasu (kolumna 1), po jednej liczbie w wierszu. Wykres obejmuje tylko "
+        "liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: 3, "
         "pierwsze z nich w wierszu 2.",
         kNone, kToDo}},
       // The same with lone CR line ends.
@@ -496,13 +495,10 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
         kNone, kToDo}},
       {{{"w_zad.txt", "0;1,5\n1;1,5\n2;1,5\n3;1,5\n"}},
        {0},
-       {"Plik \"w_zad.txt\", wiersz 1: \"0;1,5\" - plik zawiera kolumny rozdzielone średnikami, z "
-        "przecinkiem dziesiętnym (tak zapisuje CSV arkusz w polskich ustawieniach): zapisz z "
-        "arkusza samą kolumnę tego przebiegu jako tekst, z kropką dziesiętną. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca. Dalszych słów, których nie można odczytać jako liczby: "
-        "3, "
-        "pierwsze z nich w "
-        "wierszu 2.",
+       {"Plik \"w_zad.txt\", wiersz 1: w każdym wierszu pliku są 2 liczby, czyli kolumny: zostaw w "
+        "nim tylko kolumnę tego przebiegu (kolumna 2), po jednej liczbie w wierszu, z kropką "
+        "dziesiętną. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których nie "
+        "można odczytać jako liczby: 3, pierwsze z nich w wierszu 2.",
         kNone, kToDo}},
       {{{"sterow.txt", "0.5,1.5\n"}},
        {0},
