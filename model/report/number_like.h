@@ -2,7 +2,8 @@
 // sign, a thousands separator, a decimal comma, a Fortran exponent, a dash for its minus or the
 // letter O for a zero, in hexadecimal, cut off after its exponent's mark, as a clock time or a
 // date, or as one of the words the C runtimes write for infinity and not-a-number or a
-// spreadsheet for a formula that failed.
+// spreadsheet for a formula that failed. The words and phrases are rows of the table of formats
+// (formats.h).
 #pragma once
 
 #include <cstddef>
@@ -41,9 +42,14 @@ struct NumberLike {
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
 
-// The phrase at `position` of `text`, as written, when it is one that a process historian writes
-// for a reading it lacks: "No Data", "I/O Timeout", "Bad Input".
-std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position);
+struct SpelledPhrase {
+  std::string_view written;  // as the text has it
+  NumberSpelling spelling;
+};
+
+// The phrase of several words at `position` of `text`, when it is one that a process historian
+// writes for a reading it lacks: "No Data", "I/O Timeout", "Bad Input".
+std::optional<SpelledPhrase> PhraseAt(std::string_view text, std::size_t position);
 
 // A sign, then a point, each if there, then a digit: the start of a number, whatever follows (a
 // decimal comma, say).
