@@ -62,11 +62,20 @@ struct Spelling {
 };
 
 // Infinity and not-a-number, matched after a sign "+" or "-", as the C runtimes (glibc, MinGW,
-// the Universal CRT) write them.
-inline constexpr std::array<Spelling, 3> kNonFiniteWords = {{
+// the Universal CRT), .NET, Java, JavaScript and R write them in the locales users meet.
+inline constexpr std::array<Spelling, 12> kNonFiniteWords = {{
     {"inf", NumberSpelling::Infinity},       // C, R's "Inf"
     {"infinity", NumberSpelling::Infinity},  // C, JavaScript
     {"nan", NumberSpelling::NaN},            // C, R, Java, JavaScript, .NET's invariant culture
+    {"nieskończoność", NumberSpelling::Infinity},  // .NET, Polish
+    {"unendlich", NumberSpelling::Infinity},       // .NET, German
+    {"Infini", NumberSpelling::Infinity},          // .NET, French
+    {"Infinito", NumberSpelling::Infinity},        // .NET, Spanish
+    {"NeuN", NumberSpelling::NaN},                 // .NET, Spanish
+    {"nekonečno", NumberSpelling::Infinity},       // .NET, Czech
+    {"∞", NumberSpelling::Infinity},               // .NET Core and ICU in most locales
+    {"−∞", NumberSpelling::Infinity},              // with the minus sign U+2212
+    {"\uFFFD", NumberSpelling::NaN},               // Java's DecimalFormat
 }};
 
 // What the old Microsoft runtime writes after "1.#", then any digits: "1.#INF00", "-1.#IND".
@@ -90,16 +99,32 @@ inline constexpr std::array<Spelling, 9> kNoValueWords = {{
     {"?", NumberSpelling::NoValue},
 }};
 
-// The error values of spreadsheets' formulas that do not end in "!": "not available". Any word of
-// "#" and letters ending in "!" is taken for one too, in whatever language ("#DIV/0!", "#WERT!").
-inline constexpr std::array<Spelling, 2> kFormulaErrors = {{
+// The error values of spreadsheets' formulas, in English and Polish. Any other word of "#" and
+// letters ending in "!" is taken for one too, in whatever language ("#WERT!").
+inline constexpr std::array<Spelling, 17> kFormulaErrors = {{
     {"#N/A", NumberSpelling::FormulaError},
     {"#N/D", NumberSpelling::FormulaError},  // Polish "#N/A"
+    {"#NULL!", NumberSpelling::FormulaError},
+    {"#ZERO!", NumberSpelling::FormulaError},
+    {"#DIV/0!", NumberSpelling::FormulaError},
+    {"#DZIEL/0!", NumberSpelling::FormulaError},
+    {"#VALUE!", NumberSpelling::FormulaError},
+    {"#ARG!", NumberSpelling::FormulaError},
+    {"#WARTOŚĆ!", NumberSpelling::FormulaError},
+    {"#REF!", NumberSpelling::FormulaError},
+    {"#ADR!", NumberSpelling::FormulaError},
+    {"#NAME?", NumberSpelling::FormulaError},
+    {"#NAZWA?", NumberSpelling::FormulaError},
+    {"#NUM!", NumberSpelling::FormulaError},
+    {"#LICZBA!", NumberSpelling::FormulaError},
+    {"#GETTING_DATA", NumberSpelling::FormulaError},
+    {"#SPILL!", NumberSpelling::FormulaError},
 }};
 
 // Phrases of several words: the states that process historians and SCADA systems write for a
-// reading they lack. Matched at the start of a word, ignoring the case of ASCII letters.
-inline constexpr std::array<Spelling, 12> kPhrases = {{
+// reading they lack, and not-a-number as .NET writes it in some locales. Matched at the start of
+// a word, ignoring the case of ASCII letters.
+inline constexpr std::array<Spelling, 16> kPhrases = {{
     {"No Data", NumberSpelling::NoValue},
     {"I/O Timeout", NumberSpelling::NoValue},
     {"Bad Input", NumberSpelling::NoValue},
@@ -112,6 +137,10 @@ inline constexpr std::array<Spelling, 12> kPhrases = {{
     {"Over Range", NumberSpelling::NoValue},
     {"No Sample", NumberSpelling::NoValue},
     {"Bad Quality", NumberSpelling::NoValue},
+    {"nie jest liczbą", NumberSpelling::NaN},  // .NET, Polish
+    {"n. def.", NumberSpelling::NaN},          // .NET, German
+    {"Non Numérique", NumberSpelling::NaN},    // .NET, French
+    {"Není číslo", NumberSpelling::NaN},       // .NET, Czech
 }};
 
 inline constexpr std::size_t kLongestPhrase =
