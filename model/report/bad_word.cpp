@@ -5,6 +5,7 @@
 #include "model/load/characters.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
+#include "model/report/formats.h"
 
 namespace {
 
@@ -126,9 +127,9 @@ BadWordKind KindOfWord(std::string_view text, std::size_t position, BadWord& bad
       return BadWordKind::NumberLike;
     }
   }
-  if (const std::optional<std::string_view> phrase = NoValuePhraseAt(text, position)) {
-    bad.written = *phrase;
-    bad.number = NumberLike{NumberSpelling::NoValue, {}, {}};
+  if (const std::optional<SpelledPhrase> phrase = PhraseAt(text, position)) {
+    bad.written = phrase->written;
+    bad.number = NumberLike{phrase->spelling, {}, {}};
     return BadWordKind::NumberLike;
   }
   // A number followed by a character that cannot be seen, a zero-width space say, has no unit.

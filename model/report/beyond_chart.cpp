@@ -1,22 +1,17 @@
 #include "model/report/beyond_chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/load/file_text.h"
 #include "model/load/series_files.h"
+#include "model/report/formats.h"
 #include "model/value_axis.h"
 
 namespace {
 
 bool BeyondChart(float value) {
   return std::fabs(static_cast<double>(value)) > kLargestAxisEnd;
-}
-
-// What instruments and loggers write where they have no measurement: SCPI's overload 9.9E37 and
-// its not-a-number 9.91E37, and the largest single, which some write for "no value".
-bool IsInstrumentMarker(float value) {
-  constexpr float kLargestMarker = 3.4e38f;  // 3.402823E38 and all spellings of the largest single
-  return std::fabs(value) == 9.9e37f || value == 9.91e37f || std::fabs(value) >= kLargestMarker;
 }
 
 // The first of the values that the chart cannot place, and how many more there are.
@@ -73,6 +68,15 @@ void ReportErrorBeyondChart(const ChartState& chart, Findings& findings) {
 }
 
 }  // namespace
+
+bool IsInstrumentMarker(float value) {
+  return std::any_of(kInstrumentMarkers.begin(), kInstrumentMarkers.end(),
+                     [value](const InstrumentMarker& marker) {
+                       const float compared = marker.eitherSign ? std::fabs(value) : value;
+                       return marker.andBeyond ? compared >= marker.value
+                                               : compared == marker.value;
+                     });
+}
 
 void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, Findings& findings) {
   for (const SeriesFile& series : kSeriesFiles) {

@@ -12,3 +12,7 @@
 // there are; then the same for the control error, whose values can lie beyond the axis, or
 // beyond single precision, even where setpoint and output do not, told by sample and time.
 void ReportValuesBeyondChart(const ChartState& chart, FileBuffer& buffer, Findings& findings);
+
+// Whether the value is one that instruments and loggers write where they have no measurement: a
+// row of the table of formats (kInstrumentMarkers).
+bool IsInstrumentMarker(float value);

@@ -5,6 +5,7 @@
 
 #include "model/load/characters.h"
 #include "model/load/file_text.h"
+#include "model/report/formats.h"
 #include "model/report/number_like.h"
 
 namespace {
@@ -35,7 +36,8 @@ std::string_view AfterInvisible(std::string_view field) {
 }
 
 bool IsCommentLine(std::string_view trimmed) {
-  return trimmed.starts_with('#') || trimmed.starts_with('%') || trimmed.starts_with("//");
+  return std::any_of(kCommentMarks.begin(), kCommentMarks.end(),
+                     [trimmed](const CommentMark& m) { return trimmed.starts_with(m.start); });
 }
 
 // A number, or one written in a way the program does not read ("NaN", "1,5", "12:00", "2.0V"),
@@ -81,8 +83,8 @@ bool HoldsData(std::string_view line) {
 // this line, and then a line of column names: its numbers start after them, whatever the
 // header's lines hold ("Time\t10:15:02,563" would read as numbers). 0 for other files.
 std::size_t LabViewNumbersStart(std::string_view text) {
-  constexpr std::string_view kEndOfHeader = "***End_of_Header***";
-  if (!text.starts_with("LabVIEW Measurement")) {
+  constexpr std::string_view kEndOfHeader = SignatureOf(Exporter::LabView, HeaderMark::EndOfHeader);
+  if (!text.starts_with(SignatureOf(Exporter::LabView, HeaderMark::FileStart))) {
     return 0;
   }
   std::size_t end = 0;
@@ -109,22 +111,15 @@ bool DataFollowsSoon(std::string_view text, std::size_t at) {
   return false;
 }
 
-struct Signature {
-  std::string_view start;  // of a line of the header
-  Exporter exporter;
-};
-constexpr std::array<Signature, 5> kSignatures = {{
-    {"# Created by Octave", Exporter::Octave},
-    {"# name:", Exporter::Octave},
-    {"LabVIEW Measurement", Exporter::LabView},
-    {"***End_of_Header***", Exporter::LabView},
-    {"#", Exporter::Comments},
-}};
-
+// A line of a known program's header, or of comment where such a line starts an export.
 bool HasSignature(std::string_view line) {
   const std::string_view trimmed = Trimmed(line);
-  return std::any_of(kSignatures.begin(), kSignatures.end(),
-                     [trimmed](const Signature& s) { return trimmed.starts_with(s.start); });
+  return std::any_of(
+             kHeaderSignatures.begin(), kHeaderSignatures.end(),
+             [trimmed](const HeaderSignature& s) { return trimmed.starts_with(s.start); }) ||
+         std::any_of(kCommentMarks.begin(), kCommentMarks.end(), [trimmed](const CommentMark& m) {
+           return m.startsExport && trimmed.starts_with(m.start);
+         });
 }
 
 // A line amid the numbers that starts a second export: the first one's header again, a line of a
@@ -134,7 +129,7 @@ bool IsSecondHeader(std::string_view line, std::string_view firstHeaderLine) {
   if (trimmed == firstHeaderLine || HasSignature(trimmed)) {
     return true;
   }
-  if (NoValuePhraseAt(trimmed, 0)) {
+  if (PhraseAt(trimmed, 0)) {
     return false;
   }
   int words = 0;
@@ -154,13 +149,14 @@ Exporter ExporterOf(std::string_view header) {
   for (std::size_t at = 0; at < header.size();) {
     const Line line = LineAt(header, at);
     const std::string_view trimmed = Trimmed(line.text);
-    for (const Signature& signature : kSignatures) {
+    // A known program's signature outweighs comments, which its header may hold.
+    for (const HeaderSignature& signature : kHeaderSignatures) {
       if (trimmed.starts_with(signature.start) &&
           (found == Exporter::None || found == Exporter::Comments)) {
         found = signature.exporter;
       }
     }
-    if (found == Exporter::None && trimmed.starts_with("%")) {
+    if (found == Exporter::None && IsCommentLine(trimmed)) {
       found = Exporter::Comments;
     }
     at = line.next;

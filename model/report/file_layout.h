@@ -13,7 +13,7 @@ enum class Exporter {
   None,      // no header, or one of no known program
   Octave,    // Octave's text format: "# Created by Octave", "# name:", "# type:"
   LabView,   // a LabVIEW measurement file: "LabVIEW Measurement", "***End_of_Header***"
-  Comments,  // lines that start with "#" or "%", as numpy's header or a user's notes
+  Comments,  // lines that start with "#", "%" or "//", as numpy's header or a user's notes
 };
 
 enum class FieldSeparator {

@@ -8,6 +8,7 @@
 #include "model/load/characters.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
+#include "model/report/formats.h"
 #include "model/report/number_like.h"
 
 namespace {

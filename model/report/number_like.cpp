@@ -7,6 +7,7 @@
 #include "model/load/characters.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
+#include "model/report/formats.h"
 
 namespace {
 
@@ -19,24 +20,39 @@ bool IsUnitCharacter(char c) {
   return IsAsciiLetter(c) || c == '%' || static_cast<unsigned char>(c) >= 0x80;
 }
 
-std::string Lowercase(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower) {
-    c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  return lower;
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The C runtimes' words: "inf", "infinity", "nan", "nan(...)" (glibc, MinGW, the Universal CRT),
-// and "1.#INF", "1.#QNAN", "1.#SNAN", "1.#IND" with any digits after them (the old Microsoft
-// runtime).
-std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
-  const std::string lower = Lowercase(word.substr(SignLength(word)));
-  std::string_view rest = lower;
-  if (rest == "inf" || rest == "infinity") {
-    return NumberSpelling::Infinity;
+// Whether `text` is `written`, ignoring the case of ASCII letters: the rows of the table of
+// formats are written as the tools write them, in whichever case.
+bool SameIgnoringCase(std::string_view text, std::string_view written) {
+  return text.size() == written.size() &&
+         std::equal(text.begin(), text.end(), written.begin(),
+                    [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+}
+
+// The row of `table` that `word` is, if any.
+template <std::size_t N>
+std::optional<NumberSpelling> SpellingIn(const std::array<Spelling, N>& table,
+                                         std::string_view word) {
+  for (const Spelling& row : table) {
+    if (SameIgnoringCase(word, row.written)) {
+      return row.spelling;
+    }
   }
-  if (rest == "nan" || (rest.starts_with("nan(") && rest.ends_with(")"))) {
+  return std::nullopt;
+}
+
+// A word of the table of non-finite words after any sign, "nan(...)" as glibc, MinGW and the
+// Universal CRT write a not-a-number's payload, or the old Microsoft runtime's "1.#" with any
+// digits before and after its word.
+std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
+  std::string_view rest = word.substr(SignLength(word));
+  if (const std::optional<NumberSpelling> spelling = SpellingIn(kNonFiniteWords, rest)) {
+    return spelling;
+  }
+  if (rest.size() > 4 && SameIgnoringCase(rest.substr(0, 4), "nan(") && rest.ends_with(")")) {
     return NumberSpelling::NaN;
   }
   const std::size_t digits = CountDigits(rest, 0);
@@ -47,21 +63,13 @@ std::optional<NumberSpelling> NonFiniteSpelling(std::string_view word) {
   while (!rest.empty() && IsDigit(rest.back())) {
     rest.remove_suffix(1);
   }
-  if (rest == "inf") {
-    return NumberSpelling::Infinity;
-  }
-  if (rest == "qnan" || rest == "snan" || rest == "ind") {
-    return NumberSpelling::NaN;
-  }
-  return std::nullopt;
+  return SpellingIn(kOldMicrosoftNonFinite, rest);
 }
 
-// The error values of spreadsheets, in any language: "#" and a word ending in "!" ("#DIV/0!",
-// "#VALUE!", "#ARG!"), or "not available" ("#N/A", in Polish "#N/D").
+// A row of the spreadsheets' errors, or "#" and a word ending in "!" in another language.
 bool IsFormulaError(std::string_view word) {
-  const std::string lower = Lowercase(word);
-  return (lower.size() >= 3 && lower.front() == '#' && lower.back() == '!') || lower == "#n/a" ||
-         lower == "#n/d";
+  return SpellingIn(kFormulaErrors, word) ||
+         (word.size() >= 3 && word.front() == '#' && word.back() == '!');
 }
 
 // The number with "-" in place of such a dash, when an unsigned number follows it.
@@ -315,17 +323,6 @@ std::optional<std::string> GluedNumbers(std::string_view word) {
   return std::nullopt;
 }
 
-// What loggers and spreadsheets write for a reading they do not have.
-bool IsNoValue(std::string_view word) {
-  const std::string lower = Lowercase(word);
-  for (std::string_view mark : {"\"\"", "''", "n/a", "na", "null", "none", "nil", "--", "?"}) {
-    if (lower == mark) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Three groups of digits, one of them the year's four, joined by one mark ("-", "/" or "."):
 // "2026-12-13", "2026/12/13", "13.12.2026"; then, if anything, "T" or "_" and a clock time, with
 // a zone's "Z" or offset.
@@ -421,16 +418,11 @@ std::optional<std::string> QuotedNumber(std::string_view word) {
 
 }  // namespace
 
-std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position) {
-  // The states that process historians and SCADA systems write for a reading they lack.
-  constexpr std::string_view kPhrases[] = {
-      "no data",  "i/o timeout", "bad input",   "comm fail",  "not connect", "calc failed",
-      "scan off", "out of serv", "under range", "over range", "no sample",   "bad quality"};
-  const std::string_view rest = text.substr(position, 16);
-  const std::string lower = Lowercase(rest);
-  for (std::string_view phrase : kPhrases) {
-    if (std::string_view(lower).starts_with(phrase)) {
-      return rest.substr(0, phrase.size());
+std::optional<SpelledPhrase> PhraseAt(std::string_view text, std::size_t position) {
+  const std::string_view rest = text.substr(std::min(position, text.size()), kLongestPhrase);
+  for (const Spelling& phrase : kPhrases) {
+    if (SameIgnoringCase(rest.substr(0, phrase.written.size()), phrase.written)) {
+      return SpelledPhrase{rest.substr(0, phrase.written.size()), phrase.spelling};
     }
   }
   return std::nullopt;
@@ -440,7 +432,7 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
   }
-  if (IsNoValue(word)) {
+  if (SpellingIn(kNoValueWords, word)) {
     return NumberLike{NumberSpelling::NoValue, {}, {}};
   }
   if (IsFormulaError(word)) {

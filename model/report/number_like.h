@@ -1,8 +1,9 @@
 // Words that hold a number written in a way the program does not read: with a unit, a percent
 // sign, a thousands separator, a decimal comma, a Fortran exponent, a dash for its minus or the
 // letter O for a zero, in hexadecimal, cut off after its exponent's mark, as a clock time or a
-// date, or as one of the words the C runtimes write for infinity and not-a-number or a
-// spreadsheet for a formula that failed.
+// date, or as one of the words that runtimes and locales write for infinity and not-a-number or a
+// spreadsheet for a formula that failed. The words and phrases are rows of the table of formats
+// (formats.h).
 #pragma once
 
 #include <cstddef>
@@ -11,8 +12,8 @@
 #include <string_view>
 
 enum class NumberSpelling {
-  Infinity,         // "inf", "1.#INF": a computation that overflowed
-  NaN,              // "NaN", "-nan(ind)", "1.#QNAN", "-1.#IND": a failed computation or no reading
+  Infinity,         // "inf", "1.#INF", "-unendlich", "∞": a computation that overflowed
+  NaN,              // "NaN", "-nan(ind)", "1.#QNAN", "n. def.": a failed computation or no reading
   FormulaError,     // "#DIV/0!", "#N/A", "#DZIEL/0!", "#N/D": a spreadsheet's formula that failed
   DashForMinus,     // U+2212 or U+2013 before "1.8": a sign or a dash from an editor for "-"
   ClockTime,        // "12:00:00.000"
@@ -41,9 +42,15 @@ struct NumberLike {
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);
 
-// The phrase at `position` of `text`, as written, when it is one that a process historian writes
-// for a reading it lacks: "No Data", "I/O Timeout", "Bad Input".
-std::optional<std::string_view> NoValuePhraseAt(std::string_view text, std::size_t position);
+struct SpelledPhrase {
+  std::string_view written;  // as the text has it
+  NumberSpelling spelling;
+};
+
+// The phrase of several words at `position` of `text`, when it is one that a process historian
+// writes for a reading it lacks ("No Data", "I/O Timeout") or a locale's not-a-number ("nie jest
+// liczbą", "n. def.").
+std::optional<SpelledPhrase> PhraseAt(std::string_view text, std::size_t position);
 
 // A sign, then a point, each if there, then a digit: the start of a number, whatever follows (a
 // decimal comma, say).

@@ -190,8 +190,8 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        ""},
       // A word on the first line where the other files hold their first sample is no header:
       // deleting the line would shift the file against them.
-      {{{"w_zad.txt", "+nieskończoność\n1\n1\n1\n"}},
-       "\"+nieskończoność\" nie jest liczbą, a pozostałe pliki mają tu liczby: to nie nagłówek. "
+      {{{"w_zad.txt", "+nieskończenie\n1\n1\n1\n"}},
+       "\"+nieskończenie\" nie jest liczbą, a pozostałe pliki mają tu liczby: to nie nagłówek. "
        "Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech "
        "plików. To wiersz 1 w każdym z plików.",
        {{"w_zad.txt", "0\n1\n1\n1\n"}},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -116,6 +118,68 @@ TEST(NumberLike, NamesTheWayANumberIsWritten) {
       EXPECT_EQ(read->number, c.number);
       EXPECT_EQ(read->unit, c.unit);
     }
+  }
+}
+
+// What a text standing where a number should is taken for: a phrase of several words, as the
+// report looks for one first, or else a word.
+std::optional<NumberSpelling> SpellingOf(std::string_view text) {
+  if (const std::optional<SpelledPhrase> phrase = PhraseAt(text, 0)) {
+    return phrase->written == text ? std::optional(phrase->spelling) : std::nullopt;
+  }
+  const std::optional<NumberLike> word = ReadNumberLike(text);
+  return word ? std::optional(word->spelling) : std::nullopt;
+}
+
+// Infinity, not-a-number and no reading as the runtimes, languages and spreadsheets that users
+// meet write them.
+TEST(NumberLike, NamesInfinityAndNotANumberInTheLocalesOfUsers) {
+  using enum NumberSpelling;
+  const struct {
+    std::string_view text;
+    std::optional<NumberSpelling> spelling;
+  } cases[] = {
+      {"+nieskończoność", Infinity},  // .NET, Polish
+      {"-nieskończoność", Infinity},
+      {"nie jest liczbą", NaN},
+      {"+unendlich", Infinity},  // German
+      {"-unendlich", Infinity},
+      {"n. def.", NaN},
+      {"+Infini", Infinity},  // French
+      {"-Infini", Infinity},
+      {"Non Numérique", NaN},
+      {"NON NUMéRIQUE", NaN},  // the case of ASCII letters aside
+      {"Infinito", Infinity},  // Spanish
+      {"-Infinito", Infinity},
+      {"NeuN", NaN},
+      {"+nekonečno", Infinity},  // Czech
+      {"-nekonečno", Infinity},
+      {"Není číslo", NaN},
+      {"∞", Infinity},  // Unicode
+      {"+∞", Infinity},
+      {"-∞", Infinity},
+      {"\u2212∞", Infinity},
+      {"\uFFFD", NaN},    // Java
+      {"Inf", Infinity},  // R
+      {"-Inf", Infinity},
+      {"NA", NoValue},
+      {"NaN", NaN},
+      {"#NUM!", FormulaError},  // Excel
+      {"#ARG!", FormulaError},
+      {"#LICZBA!", FormulaError},
+      {"#WARTOŚĆ!", FormulaError},
+      {"#DZIEL/0!", FormulaError},
+      {"#NAZWA?", FormulaError},
+      {"Infinity", Infinity},  // JavaScript
+      {"-Infinity", Infinity},
+      {"nieskończony", std::nullopt},
+      {"∞∞", std::nullopt},
+      {"+-∞", std::nullopt},
+      {"nie jest", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SpellingOf(c.text), c.spelling);
   }
 }
 
