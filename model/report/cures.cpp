@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "model/load/characters.h"
+#include "model/report/formats.h"
 #include "model/load/data_file.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
