@@ -119,6 +119,9 @@ TEST_F(ReportFindingsTest, RepeatedTimesFromThreeSamplesATime) {
       {"0\n0\n0\n1\n1\n2\n2\n2\n3\n3\n", {}},
       {"0\n0\n0\n1\n1\n1\n2\n2\n2\n3\n3\n3\n", {{K::RepeatedTimes, 0, 2, 4, 12}}},
       {"0\n0\n0\n0\n1\n1\n1\n1\n2\n2\n2\n2\n", {{K::RepeatedTimes, 0, 2, 3, 12}}},
+      // Times below the normal range, written apart, each stored as 0: four times written,
+      // three stored.
+      {"0\n0\n0\n1e-50\n1e-50\n1e-50\n1\n1\n1\n2\n2\n2\n", {{K::RepeatedTimes, 0, 2, 4, 12}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.times);

@@ -125,6 +125,7 @@ TEST(FileLayoutTest, ReadsHeaderSeparatorAndDecimalMark) {
       {"a lone CR",
        "t\r0;1\r2;3\r",
        {.headerLines = 1, .separator = Semicolon, .dataLines = 2, .numbersPerLine = 2}},
+      {"dots, and no list", "Pomiar...\n0\n1\n", {.headerLines = 1, .dataLines = 2}},
       {"text only", "abc\ndef\n", {.numbersPerLine = 0}},
   };
   for (const auto& c : cases) {
