@@ -257,6 +257,35 @@ TEST_F(ReportFindingsTest, ShiftedLines) {
   }
 }
 
+// The first word of a value file that is not a number, on its third line: what it is, and the
+// advice tried: an edit of the file that holds, one that is no edit, or only the safe one.
+TEST_F(ReportFindingsTest, BadWords) {
+  const struct {
+    const char* word;
+    K kind;
+    AdviceTrial trial;
+  } cases[] = {
+      {"1,5", K::DecimalComma, AdviceTrial::OneFile},
+      {"NaN", K::NaN, AdviceTrial::SafeOnly},
+      {"inf", K::Infinity, AdviceTrial::SafeOnly},
+      {"#N/A", K::FormulaError, AdviceTrial::SafeOnly},
+      {"12:00", K::ClockTime, AdviceTrial::NotAnEdit},
+      {"2.5V", K::Unit, AdviceTrial::OneFile},
+      {"1.5D3", K::FortranExponent, AdviceTrial::OneFile},
+      {"2e", K::CutExponent, AdviceTrial::SafeOnly},
+      {"50%", K::Percent, AdviceTrial::OneFile},
+      {"\"2.5\"", K::Quoted, AdviceTrial::OneFile},
+      {"x", K::CauseUnknown, AdviceTrial::SafeOnly},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const std::string text = std::string("0\n1\n") + c.word + "\n3\n4\n5\n";
+    // The safe advice names the sample the word stands for.
+    const int sample = c.trial == AdviceTrial::SafeOnly ? 3 : 0;
+    EXPECT_EQ(SeenIn({{2, text}}), (std::vector<Seen>{{c.kind, 2, 3, 0, 0, sample, c.trial}}));
+  }
+}
+
 // A file of more or fewer numbers than the time file: the reason, where one is found.
 TEST_F(ReportFindingsTest, SampleCounts) {
   const struct {
