@@ -144,6 +144,11 @@ TEST_F(ReportFindingsTest, TimesThatSinglePrecisionCannotHold) {
        10},
       // Below the normal range: zero as the syntax means them.
       {"underflow", "0\n1e-50\n2e-50\n1\n2\n3\n", {}, 6},
+      // Two times on the least normal single, one of them written below it: not only underflow.
+      {"at the bottom of the normal range",
+       "1.17549434e-38\n1.17549436e-38\n1\n2\n3\n4\n",
+       {{K::CollapsedTimes, 0, 2, 5, 6}},
+       6},
       {"all equal", "5\n5\n5\n5\n5\n5\n", {{K::TimesEqual, 0, 6}}, 6},
       {"equal, written apart",
        "1e-50\n2e-50\n3e-50\n4e-50\n5e-50\n6e-50\n",
