@@ -279,12 +279,12 @@ Header ReadHeader(std::string_view text) {
   // and its junk, however long, is not read line by line here.
   constexpr int kLongestHeader = 1000;
   for (; at < text.size(); at = LineAt(text, at).next) {
-    if (++lineNumber > kLongestHeader) {
-      header.tooLong = true;
-      break;
-    }
     const Line line = LineAt(text, at);
     if (at >= labViewStart && HoldsData(line.text)) {
+      break;
+    }
+    if (++lineNumber > kLongestHeader) {
+      header.tooLong = true;
       break;
     }
     if (!IsBlankLine(line.text)) {

@@ -182,7 +182,7 @@ void ReportTimeBase(const ChartState& chart, FileBuffer& buffer, Findings& findi
       repeats ? CompareTimes(text, chart.timeValues, chart.sampleCount) : std::nullopt;
   const bool collapsed = compared && compared->sample > 0;
   // Most samples on a time of another's: too few digits written, or a float32's times.
-  const bool repeated = compared && compared->writtenDistinct * kSamplesPerTimeRepeated <
+  const bool repeated = compared && compared->writtenDistinct * kSamplesPerTimeRepeated <=
                                         static_cast<std::int64_t>(chart.sampleCount);
   if (back > 0) {
     const TimePlace time = PlaceOf(chart, text, back);
