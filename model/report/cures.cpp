@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "model/report/formats.h"
 #include "model/load/data_file.h"
 #include "model/load/decimal_float.h"
 #include "model/load/file_text.h"
 #include "model/report/advice_trial.h"
+#include "model/report/formats.h"
 #include "model/report/line_pattern.h"
 
 namespace {
@@ -113,6 +113,13 @@ std::vector<Edit> EditsForHeader(const BadWord& bad) {
   edit.firstLine = 1;
   edit.lastLine = bad.layout.headerLines;
   return {edit};
+}
+
+// A word alone among numbers, as long as a number is at most: one value gone wrong.
+bool IsolatedWord(const BadWord& bad) {
+  constexpr int kMostFurther = 2;
+  constexpr std::size_t kLongestNumber = 32;
+  return bad.further <= kMostFurther && bad.written.size() <= kLongestNumber;
 }
 
 // The safe advice: a number in place of the word, or its sample deleted from all four files,
@@ -349,9 +356,15 @@ Finding AdviseOnBadWord(int file, std::string_view text, std::size_t position, i
   if (edits.empty() && !unknown) {
     return finding;
   }
+  finding.secondExportLine = 0;
+  // Many words, or one as long as many numbers, that no edit mends: a way of writing numbers the
+  // program does not know, which deleting one sample after another would only destroy.
+  if (!IsolatedWord(bad)) {
+    finding.kind = FindingKind::NumbersUnrecognised;
+    return finding;
+  }
   finding.kind = bad.kind == BadWordKind::HeaderLines && SampleOnHeaderLines(record, bad)
                      ? FindingKind::HeaderHoldingASample
                      : FindingKind::CauseUnknown;
-  finding.secondExportLine = 0;
   return WithSafeAdvice(std::move(finding), numbersBefore);
 }

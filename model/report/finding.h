@@ -94,6 +94,7 @@ enum class FindingKind {
   // A word whose every edit that the program tried failed: what it is cannot be told.
   CauseUnknown,
   HeaderHoldingASample,  // a first line taken for a header where the others hold a sample
+  NumbersUnrecognised,   // many such words, or one long one: a way of writing numbers unknown
   // The files' numbers against each other.
   TextAfterEndMark,
   EmptyCell,     // a line without a number where the other files hold one

@@ -79,12 +79,14 @@ constexpr Sentence kSentences[] = {
      "Plik {plik}, wiersz {wiersz}: po liczbie {liczba} stoi niewidoczny znak ({znak}), którego "
      "program nie czyta: usuń go."},
     {FindingKind::Infinity,
-     "Plik {plik}, wiersz {wiersz}: {słowo} to nieskończoność: tak biblioteka C zapisuje wynik "
-     "przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech "
+     "Plik {plik}, wiersz {wiersz}: {słowo} to nieskończoność: tak program, który zapisał "
+     "plik, zapisuje wynik przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze "
+     "wszystkich czterech "
      "plików."},
     {FindingKind::NaN,
-     "Plik {plik}, wiersz {wiersz}: {słowo} to wartość nieokreślona (NaN): tak biblioteka C "
-     "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę próbkę "
+     "Plik {plik}, wiersz {wiersz}: {słowo} to wartość nieokreślona (NaN): tak program, "
+     "który zapisał plik, zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę "
+     "albo usuń tę próbkę "
      "ze wszystkich czterech plików."},
     {FindingKind::FormulaError,
      "Plik {plik}, wiersz {wiersz}: {słowo} to błąd formuły arkusza kalkulacyjnego. Wpisz tu "
@@ -248,6 +250,10 @@ constexpr Sentence kSentences[] = {
     {FindingKind::CauseUnknown,
      "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
      "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików."},
+    {FindingKind::NumbersUnrecognised,
+     "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą, a program nie rozpoznaje, jak "
+     "zapisano liczby w tym pliku. Przyczyny nie da się ustalić, a usuwanie kolejnych próbek "
+     "zniszczyłoby dane."},
     {FindingKind::HeaderHoldingASample,
      "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą, a pozostałe pliki mają tu liczby: to "
      "nie nagłówek. Przyczyny nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze "

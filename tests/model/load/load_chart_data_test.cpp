@@ -221,21 +221,21 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // deleted from one file alone.
       {{{"wyj_obj.txt", "0\ninf\n"}},
        {0},
-       {"Plik \"wyj_obj.txt\", wiersz 2: \"inf\" to nieskończoność: tak biblioteka C zapisuje "
-        "wynik przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich "
-        "czterech plików. To wiersz 2 w każdym z plików. Wykres obejmuje tylko liczby sprzed tego "
-        "miejsca.",
+       {"Plik \"wyj_obj.txt\", wiersz 2: \"inf\" to nieskończoność: tak program, który zapisał "
+        "plik, zapisuje wynik przepełnienia w obliczeniach. Wpisz tu liczbę albo usuń tę próbkę ze "
+        "wszystkich czterech plików. To wiersz 2 w każdym z plików. Wykres obejmuje tylko liczby "
+        "sprzed tego miejsca.",
         "Liczba próbek na wykresie: 1.", kToDo}},
       {{{"w_zad.txt", "0\n0.5\n-1.#IND\n1.5\n"}, {"sterow.txt", "0\n0.5\n1\n-nan(ind)\n"}},
        {0, 0.5f},
-       {"Plik \"w_zad.txt\", wiersz 3: \"-1.#IND\" to wartość nieokreślona (NaN): tak biblioteka C "
-        "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę "
-        "próbkę ze wszystkich czterech plików. To wiersz 3 w każdym z plików. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
-        "Plik \"sterow.txt\", wiersz 4: \"-nan(ind)\" to wartość nieokreślona (NaN): tak "
-        "biblioteka C zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo "
-        "usuń tę próbkę ze wszystkich czterech plików. To wiersz 4 w każdym z plików. Wykres "
-        "obejmuje tylko liczby sprzed tego miejsca.",
+       {"Plik \"w_zad.txt\", wiersz 3: \"-1.#IND\" to wartość nieokreślona (NaN): tak program, "
+        "który zapisał plik, zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu "
+        "liczbę albo usuń tę próbkę ze wszystkich czterech plików. To wiersz 3 w każdym z plików. "
+        "Wykres obejmuje tylko liczby sprzed tego miejsca.",
+        "Plik \"sterow.txt\", wiersz 4: \"-nan(ind)\" to wartość nieokreślona (NaN): tak program, "
+        "który zapisał plik, zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu "
+        "liczbę albo usuń tę próbkę ze wszystkich czterech plików. To wiersz 4 w każdym z plików. "
+        "Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
       // A spreadsheet's formula that failed, in Polish Excel.
       {{{"sterow.txt", "0\n0.5\n#DZIEL/0!\n1.5\n"}},
@@ -247,10 +247,10 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       // On the first line, before numbers: a sample, not a header.
       {{{"w_zad.txt", "NaN\n0.5\n1\n1.5\n"}},
        {0},
-       {"Plik \"w_zad.txt\", wiersz 1: \"NaN\" to wartość nieokreślona (NaN): tak biblioteka C "
-        "zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę albo usuń tę "
-        "próbkę ze wszystkich czterech plików. To wiersz 1 w każdym z plików. Wykres obejmuje "
-        "tylko liczby sprzed tego miejsca.",
+       {"Plik \"w_zad.txt\", wiersz 1: \"NaN\" to wartość nieokreślona (NaN): tak program, który "
+        "zapisał plik, zapisuje wynik nieudanego obliczenia albo brak odczytu. Wpisz tu liczbę "
+        "albo usuń tę próbkę ze wszystkich czterech plików. To wiersz 1 w każdym z plików. Wykres "
+        "obejmuje tylko liczby sprzed tego miejsca.",
         kNone, kToDo}},
       // Numbers with something after them, named so, also on the first line.
       {{{"w_zad.txt", "2.0V\n1.0V\n1.0V\n1.0V\n"}, {"sterow.txt", "0\n40%\n"}},
@@ -412,9 +412,9 @@ TEST_F(LoadChartDataTest, ReportsBrokenRecordsExactly) {
       {{{"w_zad.txt", "0\n0.5\n"s + std::string(100, '\0')},
         {"sterow.txt", "0\n0.5\n\0\0\0\n1.5\n"s}},
        {0, 0.5f},
-       {"Plik \"w_zad.txt\", wiersz 3: \"????????????????????????...\" nie jest liczbą. Przyczyny "
-        "nie da się ustalić. Wpisz tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. To "
-        "wiersz 3 w każdym z plików. Wykres obejmuje tylko liczby sprzed tego miejsca.",
+       {"Plik \"w_zad.txt\", wiersz 3: \"????????????????????????...\" nie jest liczbą, a program "
+        "nie rozpoznaje, jak zapisano liczby w tym pliku. Przyczyny nie da się ustalić, a usuwanie "
+        "kolejnych próbek zniszczyłoby dane. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Plik \"sterow.txt\", wiersz 3: stoją tu bajty zerowe (NUL, 3 B), które nie są tekstem: "
         "plik jest uszkodzony, usuń je. Wykres obejmuje tylko liczby sprzed tego miejsca.",
         "Liczba próbek na wykresie: 2.", kToDo}},
@@ -626,14 +626,16 @@ TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
   WriteAll("0\n0.5\n1\n");
   WriteFile("czas.txt", "0\n0.5\n1\n" + junk);
   ASSERT_GT(2000003u, SamplesThatFit(6 + junk.size(), addressSpace));
-  EXPECT_EQ(
-      ReportLines(),
-      (std::vector<std::string>{
-          "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
-          "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 4: "
-          "czas.txt 4. Wykres obejmuje tylko liczby sprzed tego miejsca. Dalszych słów, których "
-          "nie można odczytać jako liczby: 1999999, pierwsze z nich w wierszu 5.",
-          "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
+  EXPECT_EQ(ReportLines(),
+            (std::vector<std::string>{"Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą, a "
+                                      "program nie rozpoznaje, jak zapisano "
+                                      "liczby w tym pliku. Przyczyny nie da się ustalić, a "
+                                      "usuwanie kolejnych próbek zniszczyłoby "
+                                      "dane. Wykres obejmuje tylko liczby sprzed tego miejsca. "
+                                      "Dalszych słów, których nie można "
+                                      "odczytać jako liczby: 1999999, pierwsze z nich w wierszu 5.",
+                                      "Liczba próbek na wykresie: 3.",
+                                      "Popraw pliki danych i uruchom program ponownie."}));
   EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
 }
 
