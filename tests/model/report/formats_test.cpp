@@ -77,7 +77,10 @@ TEST(Formats, KnowsEveryInstrumentMarker) {
 TEST(Formats, FindsEveryInvisibleCharacterInANumber) {
   for (const InvisibleCharacter& row : kInvisibleCharacters) {
     SCOPED_TRACE(static_cast<unsigned>(row.code));
-    const std::string text = "1" + std::string(row.bytes) + "2.5\n";
+    // Built by appending: GCC 12 warns wrongly (-Wrestrict) of a one-letter literal plus a string.
+    std::string text(1, '1');
+    text += row.bytes;
+    text += "2.5\n";
     const BadWord bad = DescribeBadWord(text, 0);
     EXPECT_EQ(bad.kind, BadWordKind::Invisible);
     EXPECT_EQ(bad.character, row.code);

@@ -12,7 +12,7 @@ Finding Of(FindingKind kind, std::int64_t count = 0, std::int64_t total = 0) {
   finding.kind = kind;
   finding.file = 1;
   finding.line = 3;
-  finding.written = "x";
+  finding.written.push_back('x');  // GCC 12 warns wrongly (-Wrestrict) of a one-letter literal
   finding.count = count;
   finding.total = total;
   return finding;
