@@ -257,7 +257,11 @@ FindingKind KindOfSpelling(const BadWord& bad) {
     case NumberSpelling::FortranExponent:
       return FindingKind::FortranExponent;
     case NumberSpelling::Thousands:
-      return FindingKind::Thousands;
+      // Where more such words follow, one edit takes the separators out of the whole file.
+      return bad.further > 0 && ThousandsSeparatorOf(bad.written) ? FindingKind::ThousandsEverywhere
+                                                                  : FindingKind::Thousands;
+    case NumberSpelling::TrailingMinus:
+      return FindingKind::TrailingMinus;
     case NumberSpelling::DecimalComma:
       // Where the whole file writes decimal commas, one edit mends them all.
       return bad.layout.decimalMark == DecimalMark::Comma && bad.further > 0

@@ -87,6 +87,14 @@ std::vector<Edit> EditsForNumber(std::string_view text, const BadWord& bad) {
     case NumberSpelling::Glued:
     case NumberSpelling::FortranExponent:
     case NumberSpelling::Thousands:
+      // All the file's separators of thousands at once, where more such words follow and the
+      // word's one separator is no decimal mark.
+      if (const std::optional<std::string_view> separator = ThousandsSeparatorOf(bad.written);
+          separator && bad.further > 0) {
+        return {ReplaceAllOf({{std::string(*separator), ""}})};
+      }
+      return {ReplaceWordBy(text, bad.written, bad.number->number)};
+    case NumberSpelling::TrailingMinus:
     case NumberSpelling::Unit:
       return {ReplaceWordBy(text, bad.written, bad.number->number)};
     default:

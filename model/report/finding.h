@@ -55,6 +55,8 @@ enum class FindingKind {
   Thousands,
   DecimalComma,
   DecimalCommasEverywhere,
+  ThousandsEverywhere,
+  TrailingMinus,
   Percent,
   Unit,
   UnitApart,

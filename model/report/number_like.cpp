@@ -144,8 +144,25 @@ std::optional<std::string> FortranExponentNumber(std::string_view word) {
   if (CountDigits(word, mantissa + 1 + sign) + sign + mantissa + 1 != word.size()) {
     return std::nullopt;
   }
+  // Fortran writes no zero before a digit: "02D3", without a point or the exponent's sign, is a
+  // register's hexadecimal.
+  const bool zeroFirst = mantissa > 1 && word[0] == '0' && IsDigit(word[1]);
+  if (zeroFirst && sign == 0 && word.substr(0, mantissa).find('.') == std::string_view::npos) {
+    return std::nullopt;
+  }
   std::string number(word);
   number[mantissa] = 'E';
+  return number;
+}
+
+// "0.0153-": the minus after the number, as COBOL and accounting programs write it.
+std::optional<std::string> TrailingMinusNumber(std::string_view word) {
+  if (word.size() < 2 || word.back() != '-' || SignLength(word) != 0 ||
+      ParseDecimalFloat(word.substr(0, word.size() - 1)).status != DecimalStatus::Ok) {
+    return std::nullopt;
+  }
+  std::string number(1, '-');
+  number += word.substr(0, word.size() - 1);
   return number;
 }
 
@@ -428,6 +445,26 @@ std::optional<SpelledPhrase> PhraseAt(std::string_view text, std::size_t positio
   return std::nullopt;
 }
 
+std::optional<std::string_view> ThousandsSeparatorOf(std::string_view word) {
+  std::optional<std::string_view> found;
+  bool point = false;
+  for (std::size_t i = 0; i < word.size();) {
+    if (const std::optional<std::string_view> separator = SeparatorAt(word, i);
+        separator && *separator != ".") {
+      if (found && *found != *separator) {
+        return std::nullopt;
+      }
+      found = separator;
+      i += separator->size();
+    } else {
+      point = point || word[i] == '.';
+      ++i;
+    }
+  }
+  // A comma with no point may be a decimal comma: "1,000" is either.
+  return found && (*found != "," || point) ? found : std::nullopt;
+}
+
 std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   if (const std::optional<NumberSpelling> spelling = NonFiniteSpelling(word)) {
     return NumberLike{*spelling, {}, {}};
@@ -476,6 +513,9 @@ std::optional<NumberLike> ReadNumberLike(std::string_view word) {
   }
   if (std::optional<std::string> numbers = GluedNumbers(word)) {
     return NumberLike{NumberSpelling::Glued, std::move(*numbers), {}};
+  }
+  if (std::optional<std::string> number = TrailingMinusNumber(word)) {
+    return NumberLike{NumberSpelling::TrailingMinus, std::move(*number), {}};
   }
   return NumberWithUnit(word);
 }

@@ -29,6 +29,7 @@ enum class NumberSpelling {
   Date,             // "2026-12-13", "2026-12-13T10:00:00", "13.12.2026"
   Thousands,        // "1,000.5", "1 000,5" with a no-break space
   DecimalComma,     // "1,5"
+  TrailingMinus,    // "0.0153-": the sign after the number
   Unit,             // "2.0V", "0.0s", "40%": a number with something after it
 };
 
@@ -38,6 +39,11 @@ struct NumberLike {
   std::string number;
   std::string_view unit;  // what follows the number, for a unit
 };
+
+// The one separator of thousands a number written with them holds, where it holds no other mark
+// that could be its decimal one: "1'000.5", "1,500.00", "10 000" with a no-break space; nothing
+// for "1.000,5" or "1,000".
+std::optional<std::string_view> ThousandsSeparatorOf(std::string_view word);
 
 // What the word is, if it is a number written in one of those ways.
 std::optional<NumberLike> ReadNumberLike(std::string_view word);

@@ -132,6 +132,12 @@ constexpr Sentence kSentences[] = {
     {FindingKind::Thousands,
      "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z separatorem tysięcy: zapisz ją bez niego, "
      "z kropką dziesiętną ({liczba})."},
+    {FindingKind::ThousandsEverywhere,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba z separatorem tysięcy, jak dalsze liczby "
+     "tego pliku: usuń z pliku wszystkie separatory tysięcy ({liczba})."},
+    {FindingKind::TrailingMinus,
+     "Plik {plik}, wiersz {wiersz}: {słowo} to liczba ze znakiem minus na końcu, jak zapisuje go "
+     "COBOL i programy księgowe: wpisz minus przed liczbą ({liczba})."},
     {FindingKind::DecimalComma,
      "Plik {plik}, wiersz {wiersz}: {słowo} nie jest liczbą: separatorem dziesiętnym jest kropka "
      "({liczba})."},

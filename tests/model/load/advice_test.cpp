@@ -140,6 +140,18 @@ TEST_F(AdviceTest, FollowedToTheLetterLeavesNoProblemOrTheNextTrueOne) {
        "\"czas\" nie jest liczbą: to chyba nagłówek, usuń go.",
        {{"czas.txt", "0\n0.5\n1\n1.5\n"}},
        ""},
+      // Separators of thousands in the whole file go at once; a minus after the number moves
+      // before it.
+      {{{"czas.txt", "0\n500\n1'000\n1'500\n"}},
+       "\"1'000\" to liczba z separatorem tysięcy, jak dalsze liczby tego pliku: usuń z pliku "
+       "wszystkie separatory tysięcy (1000).",
+       {{"czas.txt", "0\n500\n1000\n1500\n"}},
+       ""},
+      {{{"sterow.txt", "0\n2\n1.5-\n1.2\n"}},
+       "\"1.5-\" to liczba ze znakiem minus na końcu, jak zapisuje go COBOL i programy księgowe: "
+       "wpisz minus przed liczbą (-1.5).",
+       {{"sterow.txt", "0\n2\n-1.5\n1.2\n"}},
+       ""},
       // A file whose lines stand shifted against the others' from one line on: the place is
       // named, and the edit that lines them up again.
       {{{"w_zad.txt", "0\n1\n\n1\n"}},

@@ -86,6 +86,8 @@ TEST(NumberLike, NamesTheWayANumberIsWritten) {
       {"0BFC", BareHexadecimal, "3068", ""},
       {"1f00", BareHexadecimal, "7936", ""},
       {"1D05", FortranExponent, "1E05", ""},
+      {"02D3", BareHexadecimal, "723", ""},
+      {"0.0153-", TrailingMinus, "-0.0153", ""},
       {"12345", std::nullopt, "", ""},
       {"\"1,450.00\"", Quoted, "1450.00", ""},
       {"\"2.5\"", Quoted, "2.5", ""},
