@@ -65,6 +65,12 @@ bool TimesStillIncrease(std::string_view before, std::string_view after, const F
   return back < 0 || (OnlyWordsReplaced(edit) && back > CountNumbers(before).count);
 }
 
+// Whether the edit puts lines in another order.
+bool Reorders(const FileEdit& edit) {
+  return std::any_of(edit.edits.begin(), edit.edits.end(),
+                     [](const Edit& e) { return e.kind == EditKind::ReverseLines; });
+}
+
 // The edited file lost no sample that the others keep, nor kept a word beside its numbers as a
 // sample: it holds, word for word, as many samples as the time file; or it lost no word and holds
 // no more than the time file (the rest of its samples are missing, which is told of its own). An
@@ -76,9 +82,13 @@ bool FilesLineUp(const RecordTexts& before, const RecordTexts& after, const File
   };
   if (edit.everyFile) {
     const std::size_t words = CountWords(after[0]);
-    return std::all_of(after.begin(), after.end(),
-                       [words](std::string_view text) { return CountWords(text) == words; }) ||
-           (keptWords(0) && keptWords(1) && keptWords(2) && keptWords(3));
+    const bool alike = std::all_of(after.begin(), after.end(), [words](std::string_view text) {
+      return CountWords(text) == words;
+    });
+    // Lines put in another order pair the files' samples anew: only files of one length keep
+    // their pairs, where a file's extra numbers would come first.
+    return alike ||
+           (!Reorders(edit) && keptWords(0) && keptWords(1) && keptWords(2) && keptWords(3));
   }
   const auto file = static_cast<std::size_t>(edit.file);
   const std::size_t words = CountWords(after[file]);

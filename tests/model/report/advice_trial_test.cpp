@@ -124,6 +124,17 @@ TEST(AdviceTrial, HoldsOnlyWhereTheFilesStillLineUpAndTheTimesIncrease) {
   }
 }
 
+// The order of all four files reversed pairs their samples anew: it holds only where the files
+// are of one length, since another file's extra numbers at its end would then come first.
+TEST(AdviceTrial, ReversedFilesMustBeOfOneLength) {
+  Edit reverse;
+  reverse.kind = EditKind::ReverseLines;
+  const FileEdit reversed{0, true, {reverse}};
+  const std::string times = "1.5\n1\n0.5\n0\n";
+  EXPECT_TRUE(EditHolds({times, "1\n1\n1\n0\n", "1\n1\n1\n0\n", "1\n1\n1\n0\n"}, reversed));
+  EXPECT_FALSE(EditHolds({times, "1\n1\n1\n0\n9\n", "1\n1\n1\n0\n", "1\n1\n1\n0\n"}, reversed));
+}
+
 TEST(AdviceTrial, SamplesAreCountedFromTheFirstLineWithANumber) {
   EXPECT_EQ(SampleWords("t [s]\n0\n0.5\n"), 2u);
   EXPECT_EQ(SampleWords("0 0.5\nx\n"), 3u);
