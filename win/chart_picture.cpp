@@ -43,3 +43,10 @@ void DrawChartOnto(HDC dc, ChartState& chart) {
   // what could be drawn.
   DrawChartWithFont(dc, chart);
 }
+
+void ShowChart(HDC dc, HMETAFILE picture, ChartState& chart) {
+  // A picture that cannot be played whole is drawn over by the chart itself.
+  if (picture == nullptr || PlayMetaFile(dc, picture) == 0) {
+    DrawChartOnto(dc, chart);
+  }
+}

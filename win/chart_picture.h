@@ -19,3 +19,8 @@ HMETAFILE RecordChartPicture(HDC recorder, ChartState& chart);
 // Draws the chart with the same calls straight onto `dc`, the window's paint context: no picture,
 // so no memory for one. The label font stays selected in `dc`.
 void DrawChartOnto(HDC dc, ChartState& chart);
+
+// Shows the chart on `dc` as the paint does: plays `picture` (the chart's, recorded at the current
+// view), or where there is none or it cannot be played (playing may need room for a copy of it),
+// draws the chart straight onto `dc`.
+void ShowChart(HDC dc, HMETAFILE picture, ChartState& chart);

@@ -465,11 +465,24 @@ std::string TimesFirstMessage(const char* fileName, int timeNumbers, int lastLin
          count + ", do wiersza " + std::to_string(lastLine) + " włącznie.";
 }
 
-std::string RecordTooLargeMessage(std::uint64_t samples, std::uint64_t fitting) {
-  return "Zapis jest zbyt duży: " + std::to_string(samples) +
-         (CountsInNominative(samples) ? " próbki nie mieszczą" : " próbek nie mieści") +
-         " się w pamięci programu, która na tym systemie pomieści do " + std::to_string(fitting) +
-         (fitting == 1 ? " próbki." : " próbek.");
+std::string RecordCutMessage(std::uint64_t read, std::uint64_t samples, float lastTime,
+                             std::uint64_t step) {
+  const std::string keep =
+      step > 1 ? " tylko co " + std::to_string(step) + ". próbkę" : std::string();
+  if (read == 0) {
+    return "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego " +
+           std::to_string(samples) + " próbek." +
+           (keep.empty() ? "" : " Zostaw we wszystkich czterech plikach" + keep + ".");
+  }
+  // "po 5 próbek", "po 2 próbki", "po jednej próbce".
+  const std::string part = read == 1 ? "po jednej próbce"
+                                     : "po najwyżej " + std::to_string(read) +
+                                           (CountsInNominative(read) ? " próbki" : " próbek");
+  return "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko " +
+         (read == 1 ? std::string("pierwszą") : "pierwsze " + std::to_string(read)) + " z " +
+         std::to_string(samples) + " próbek, do czasu " + ShortestText(lastTime) +
+         ". Podziel zapis we wszystkich czterech plikach na części " + part +
+         (keep.empty() ? "" : " albo zostaw w nich" + keep) + ".";
 }
 
 std::string ValueBeyondChartMessage(const char* fileName, int sample, float value, int line,

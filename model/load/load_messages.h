@@ -37,8 +37,10 @@ std::string BlankGroupedMessage(const char* fileName, int line, std::string_view
 std::string NoNumbersMessage(const char* fileName);
 // A value file whose first `timeNumbers` numbers, up to `lastLine`, are the times.
 std::string TimesFirstMessage(const char* fileName, int timeNumbers, int lastLine);
-// A record of `samples` numbers, where this system's memory holds `fitting` samples.
-std::string RecordTooLargeMessage(std::uint64_t samples, std::uint64_t fitting);
+// A record of `samples` samples of which only the first `read` fit the program's memory, the
+// last of them at `lastTime`; a record of every `step`-th sample would fit (0: not even that).
+std::string RecordCutMessage(std::uint64_t read, std::uint64_t samples, float lastTime,
+                             std::uint64_t step);
 // The value of sample `sample` (from 1) beyond the chart's value axis, written as `written` on
 // `line` of the file, and how many more samples of the file are beyond it. Line 0: the file
 // changed since it was read, and the sample and its value tell where. `marker`: a value that

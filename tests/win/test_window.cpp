@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "model/record_room.h"
 #include "tests/win/program_process.h"
 #include "win/main_window.h"
 
@@ -185,6 +186,15 @@ CaughtMessageBox MainWindowTest::ExpectOneBox(const std::string& text, const std
   EXPECT_EQ(shown[0].caption, caption);
   EXPECT_EQ(shown[0].owner, window);
   return shown[0];
+}
+
+std::uint64_t AddressSpaceWithoutRoomFor(const ChartState& chart) {
+  std::uint64_t without = 0, with = std::uint64_t{1} << 48;
+  while (with - without > 1) {
+    const std::uint64_t middle = without + (with - without) / 2;
+    (PictureFitsAddressSpace(chart, middle) ? with : without) = middle;
+  }
+  return without;
 }
 
 void DrainMessages() {

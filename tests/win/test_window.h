@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +92,11 @@ class MainWindowTest : public testing::Test {
   MessageBoxCatcher boxes;
   HWND window = nullptr;
 };
+
+// The most address space in which the picture of the chart's current view does not fit
+// (model/record_room.h): given to the program, it makes the paint draw that view straight onto
+// the window, while a view of a smaller picture is still recorded.
+std::uint64_t AddressSpaceWithoutRoomFor(const ChartState& chart);
 
 // Removes whatever the thread's queue holds, the WM_QUIT of a destroyed window among it, so
 // that nothing reaches the next test; bounded.

@@ -22,11 +22,12 @@ TEST(LoadMessages, CountsTakeTheirPolishPluralForms) {
                             const std::string& genitive) {
       EXPECT_NE(text.find(c.nominative ? nominative : genitive), std::string::npos) << text;
     };
-    expect(RecordTooLargeMessage(static_cast<std::uint64_t>(c.count), 1000),
-           n + " próbki nie mieszczą się", n + " próbek nie mieści się");
-    // After "do" the count that fits takes the genitive, whatever its number.
-    const std::string fitting = RecordTooLargeMessage(5000, static_cast<std::uint64_t>(c.count));
-    EXPECT_NE(fitting.find("do " + n + " próbek."), std::string::npos) << fitting;
+    const std::string cut = RecordCutMessage(static_cast<std::uint64_t>(c.count), 5000, 1, 2);
+    expect(cut, "po najwyżej " + n + " próbki albo", "po najwyżej " + n + " próbek albo");
+    // After "z" the count of all takes the genitive, whatever its number.
+    EXPECT_NE(cut.find("pierwsze " + n + " z 5000 próbek,"), std::string::npos) << cut;
+    const std::string of = RecordCutMessage(1, static_cast<std::uint64_t>(c.count), 1, 2);
+    EXPECT_NE(of.find("pierwszą z " + n + " próbek,"), std::string::npos) << of;
     expect(ColumnsMessage("w_zad.txt", 1, "0 1", c.count, BesideColumns::OneNumberALine),
            "są " + n + " liczby,", "jest " + n + " liczb,");
     expect(TimesFirstMessage("w_zad.txt", c.count, c.count), "(" + n + " liczby)",
@@ -47,13 +48,29 @@ TEST(LoadMessages, CountsTakeTheirPolishPluralForms) {
   }
 }
 
-TEST(LoadMessages, RecordTooLargeSaysHowManySamplesFit) {
-  EXPECT_EQ(RecordTooLargeMessage(5752189, 5752188),
-            "Zapis jest zbyt duży: 5752189 próbek nie mieści się w pamięci programu, która na tym "
-            "systemie pomieści do 5752188 próbek.");
-  EXPECT_EQ(RecordTooLargeMessage(2, 1),
-            "Zapis jest zbyt duży: 2 próbki nie mieszczą się w pamięci programu, która na tym "
-            "systemie pomieści do 1 próbki.");
+// How many samples of how many the chart shows, up to which time, and the two ways to a record
+// that fits: parts no longer than the part shown, or every k-th sample.
+TEST(LoadMessages, ARecordCutSaysWhatItShowsAndHowToMakeItFit) {
+  EXPECT_EQ(RecordCutMessage(12996815, 21000000, 1299681.4f, 2),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 12996815 z "
+            "21000000 próbek, do czasu 1299681.4. Podziel zapis we wszystkich czterech plikach "
+            "na części po najwyżej 12996815 próbek albo zostaw w nich tylko co 2. próbkę.");
+  EXPECT_EQ(RecordCutMessage(1, 3, 0.5f, 3),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwszą z 3 próbek, "
+            "do czasu 0.5. Podziel zapis we wszystkich czterech plikach na części po jednej "
+            "próbce albo zostaw w nich tylko co 3. próbkę.");
+  // No record of every k-th sample fits: only the parts are advised.
+  EXPECT_EQ(RecordCutMessage(2, 7, -1.5f, 0),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 2 z 7 "
+            "próbek, do czasu -1.5. Podziel zapis we wszystkich czterech plikach na części po "
+            "najwyżej 2 próbki.");
+  // Not one sample fits.
+  EXPECT_EQ(RecordCutMessage(0, 60000000, 0, 5),
+            "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego 60000000 "
+            "próbek. Zostaw we wszystkich czterech plikach tylko co 5. próbkę.");
+  EXPECT_EQ(RecordCutMessage(0, 60000000, 0, 0),
+            "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego 60000000 "
+            "próbek.");
 }
 
 }  // namespace
