@@ -6,9 +6,20 @@
 
 namespace {
 
-// The room the program needs beside a record's arrays and the text being read: its code, the
-// system's libraries, the stacks, the heaps, the window's surface. PROVISIONAL, to be measured.
-constexpr std::uint64_t kRoomKept = std::uint64_t{512} << 20;
+// The room the program needs beside a record's arrays and the time file's text: its code, the
+// system's libraries, the stacks, the heaps, the window's surface, and the free ranges between
+// them too small or too scattered for one more array. Measured under 32-bit Wine with the
+// program's window shown (docs/performance.md): the most of a record's arrays and text that 2 GiB
+// held left 494 to 601 MiB unused, 4 GiB 871 to 1033 MiB, with 0 to 20 bytes of text a sample;
+// above 2 GiB the libraries break the space up. Kept: 672 MiB, and a quarter of the address
+// space beyond 2 GiB.
+constexpr std::uint64_t kRoomKept = std::uint64_t{672} << 20;
+constexpr std::uint64_t kBroadAddressSpace = std::uint64_t{2} << 30;
+
+std::uint64_t RoomKept(std::uint64_t addressSpace) {
+  return kRoomKept +
+         (addressSpace > kBroadAddressSpace ? (addressSpace - kBroadAddressSpace) / 4 : 0);
+}
 
 // The picture's budget, measured under 32-bit Wine when the picture bounded the record: a
 // picture of all four curves holds 40 bytes per sample but needs 228 bytes of address space per
@@ -49,10 +60,11 @@ std::uint64_t GridLines(float gridIntervals) {
 
 std::uint64_t SamplesThatFit(std::uint64_t fileBytes, std::uint64_t addressSpace) {
   // Subtracted one at a time, so that nothing wraps.
-  if (addressSpace <= kRoomKept || addressSpace - kRoomKept <= fileBytes) {
+  const std::uint64_t kept = RoomKept(addressSpace);
+  if (addressSpace <= kept || addressSpace - kept <= fileBytes) {
     return 0;
   }
-  const std::uint64_t fit = (addressSpace - kRoomKept - fileBytes) / kArrayBytesPerSample;
+  const std::uint64_t fit = (addressSpace - kept - fileBytes) / kArrayBytesPerSample;
   // A count must fit a signed 32-bit index.
   return std::min<std::uint64_t>(fit, INT_MAX);
 }

@@ -28,6 +28,31 @@ TEST(RecordRoom, SamplesFitTheAddressSpaceBesideTheTimeFile) {
   EXPECT_LT(SamplesThatFit(0, 3 * kGiB), SamplesThatFit(0, 4 * kGiB));
 }
 
+// Each sample's arrays take 52 bytes; 672 MiB are kept for everything else, and a quarter of the
+// address space beyond 2 GiB, where the libraries break it up; the time file's text comes on top.
+TEST(RecordRoom, TheLimitsOfTheAddressSpacesOfWindows) {
+  const struct {
+    std::uint64_t fileBytes, space, samples;
+  } cases[] = {
+      {0, 4 * kGiB, 58720256},  // 64-bit Windows: (4096 - 1184) MiB / 52
+      {100 * kMiB, 4 * kGiB, 56703763},
+      {0, 3 * kGiB, 43233595},  // 32-bit Windows booted with 3 GiB: (3072 - 928) MiB / 52
+      {0, 2 * kGiB, 27746934},  // a plain 32-bit Windows: (2048 - 672) MiB / 52
+      // The address spaces as Windows (and Wine) give them, 128 KiB short, with the generated
+      // records' time files at the limits (bench/measure-32bit.sh).
+      {483157620, 4 * kGiB - 128 * 1024, 49426872},
+      {223376090, 2 * kGiB - 128 * 1024, 23448719},
+      {353269500, 3 * kGiB - 128 * 1024, 36438060},
+      {0, 672 * kMiB, 0},
+      {0, 672 * kMiB + 51, 0},
+      {0, 672 * kMiB + 52, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fileBytes << " " << c.space);
+    EXPECT_EQ(SamplesThatFit(c.fileBytes, c.space), c.samples);
+  }
+}
+
 TEST(RecordRoom, NothingFitsWhereTheRoomKeptOrTheTextTakeItAll) {
   EXPECT_EQ(SamplesThatFit(0, 0), 0u);
   EXPECT_EQ(SamplesThatFit(0, 256 * kMiB), 0u);
