@@ -2,13 +2,14 @@
 # Measures the record limit of the 32-bit program itself, with 4 GiB of address space (as built,
 # large-address-aware, on 64-bit Windows) and with 2 GiB (a copy with the flag cleared, as on a
 # plain 32-bit Windows): records of N samples (cached in build/bench-records/N), each opened by
-# the program under 32-bit Wine and driven by bench/wine/address_space (all four curves, their
-# pixels on the window counted and their picture copied, a zoom, a copy) while its address space
-# is watched. All runs happen in one go where 32-bit code runs (scripts/run-32bit.sh: here, or
+# the program under 32-bit Wine and driven by bench/wine/address_space (the box at start read, the
+# whole record's repaints timed, all four curves, their pixels on the window counted and their
+# picture copied, two zooms and their copies, "100%") while its address space is watched. All runs happen in one go where 32-bit code runs (scripts/run-32bit.sh: here, or
 # one qemu guest, where a record of millions of samples takes many minutes). Writes the section
 # of docs/performance.md on it. Run on demand, not by the tests; every step has a time limit.
-#   bench/measure-32bit.sh [N...]   the sizes for 4 GiB (default: the loader's limit there and
-#                                   a record past it); LUMVO1_2GIB_SIZES the sizes for 2 GiB
+#   bench/measure-32bit.sh [N...]   the sizes for 4 GiB (default: the loader's limit there, one
+#                                   sample more and twice the limit); LUMVO1_2GIB_SIZES the sizes
+#                                   for 2 GiB (the same three for 2 GiB)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,9 +39,10 @@ if [ "${1:-}" = --runs ]; then
 fi
 
 sizes=("$@")
-# By default, with the generated records' files, the loader's limit and one sample past it.
-[ ${#sizes[@]} -gt 0 ] || sizes=(12996815 12996816)
-read -r -a sizes_2gib <<<"${LUMVO1_2GIB_SIZES:-5576445 5576446}"
+# By default, with the generated records' files, the loader's limit, one sample past it and
+# twice the limit (model/record_room.cpp; tests/model/record_room_test.cpp has the limits).
+[ ${#sizes[@]} -gt 0 ] || sizes=(49426872 49426873 98853744)
+read -r -a sizes_2gib <<<"${LUMVO1_2GIB_SIZES:-23448719 23448720 46897438}"
 mkdir -p "$results"
 
 echo "== the 32-bit program and its driver"

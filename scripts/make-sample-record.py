@@ -9,6 +9,7 @@ With --samples, the run lasts N samples instead of 1,501 (150 s), still 0.1 s ap
 setpoint steps at the same fractions of its duration: a record of any size for measurements.
 """
 import argparse
+import itertools
 import math
 import pathlib
 import random
@@ -25,6 +26,7 @@ INTEGRAL_TIME = PLANT_TIME_CONSTANT
 CONTROL_LIMITS = (0.0, 40.0)
 SETPOINT_STEPS = [(0.0, 0.0), (5.0, 10.0), (40.0, 25.0), (80.0, 15.0), (115.0, 20.0)]
 DEFAULT_SAMPLES = int(round(DURATION / STEP)) + 1
+ROWS_PER_BLOCK = 100000
 
 
 def setpoint_at(t, steps):
@@ -42,6 +44,7 @@ def scaled_steps(samples):
 
 
 def simulate(samples):
+    """The samples one at a time, as rows (time, setpoint, control, output)."""
     rng = random.Random(1250)
     steps = scaled_steps(samples)
     delay = int(round(DEAD_TIME / STEP))
@@ -49,7 +52,6 @@ def simulate(samples):
     state = 0.0
     integral = 0.0
     pending = [0.0] * delay  # controls on their way through the dead time
-    rows = []
     for k in range(samples):
         t = k * STEP
         setpoint = setpoint_at(t, steps)
@@ -60,10 +62,9 @@ def simulate(samples):
         # Integrate only while the actuator is not held at a limit (no wind-up).
         if control == unclamped:
             integral += error * STEP
-        rows.append((t, setpoint, control, measured))
+        yield t, setpoint, control, measured
         pending.append(control)
         state = decay * state + (1.0 - decay) * PLANT_GAIN * pending.pop(0)
-    return rows
 
 
 def main():
@@ -77,13 +78,21 @@ def main():
         parser.error("--samples must be at least 2")
     folder = arguments.folder
     folder.mkdir(parents=True, exist_ok=True)
-    rows = simulate(arguments.samples)
     columns = [("czas.txt", 0, "{:.1f}"), ("w_zad.txt", 1, "{:.1f}"),
                ("sterow.txt", 2, "{:.3f}"), ("wyj_obj.txt", 3, "{:.3f}")]
-    for name, index, form in columns:
-        text = "".join(form.format(row[index]) + "\n" for row in rows)
-        (folder / name).write_text(text.replace("-0.000", "0.000"), newline="\n")
-    print(f"{len(rows)} samples written to {folder}")
+    # Written a block of rows at a time, so that a record of a hundred million samples needs no
+    # more memory than one of a thousand.
+    files = [(folder / name).open("w", newline="\n") for name, _, _ in columns]
+    rows = simulate(arguments.samples)
+    written = 0
+    while block := list(itertools.islice(rows, ROWS_PER_BLOCK)):
+        for file, (_, index, form) in zip(files, columns):
+            text = "".join(form.format(row[index]) + "\n" for row in block)
+            file.write(text.replace("-0.000", "0.000"))
+        written += len(block)
+    for file in files:
+        file.close()
+    print(f"{written} samples written to {folder}")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "win/chart_picture.h"
 
+#include <cstdint>
+
 #include "draw/draw_chart.h"
 #include "win/gdi_surface.h"
 #include "win/scoped_handles.h"
@@ -19,6 +21,40 @@ bool DrawChartWithFont(HDC dc, ChartState& chart) {
   DrawChart(chart, surface);
   return fontSelected && !surface.Failed();
 }
+
+// The chart's operations onto a GdiSurface, less the lines from the current position to itself:
+// such a line sets no pixel and leaves the pen's pattern where it was, but each costs a call. A
+// curve that stays on one pixel over many samples, as a setpoint does between its steps, costs
+// one call where a picture holds a record per sample.
+class WithoutRepeatedPoints final : public DrawingSurface {
+ public:
+  explicit WithoutRepeatedPoints(GdiSurface& target) : surface(target) {}
+
+  void SelectPen(PenStyle style, int width, std::uint8_t red, std::uint8_t green,
+                 std::uint8_t blue) override {
+    surface.SelectPen(style, width, red, green, blue);
+  }
+  void SelectBlackPen() override { surface.SelectBlackPen(); }
+  void SetRasterOp(RasterOp mode) override { surface.SetRasterOp(mode); }
+  void DrawRectangle(int left, int top, int right, int bottom) override {
+    surface.DrawRectangle(left, top, right, bottom);
+  }
+  void MoveTo(int x, int y) override {
+    surface.MoveTo(x, y);
+    current = {x, y};
+  }
+  void LineTo(int x, int y) override {
+    if (x != current.x || y != current.y) {
+      surface.LineTo(x, y);
+      current = {x, y};
+    }
+  }
+  void DrawText(int x, int y, const char* text) override { surface.DrawText(x, y, text); }
+
+ private:
+  GdiSurface& surface;
+  POINT current = {};
+};
 
 }  // namespace
 
@@ -41,5 +77,15 @@ HMETAFILE RecordChartPicture(HDC recorder, ChartState& chart) {
 void DrawChartOnto(HDC dc, ChartState& chart) {
   // A call that fails on the window itself leaves nothing to fall back to: the window shows
   // what could be drawn.
-  DrawChartWithFont(dc, chart);
+  SelectLabelFont(dc, chart);
+  GdiSurface surface(dc);
+  WithoutRepeatedPoints straight(surface);
+  DrawChart(chart, straight);
+}
+
+void ShowChart(HDC dc, HMETAFILE picture, ChartState& chart) {
+  // A picture that cannot be played whole is drawn over by the chart itself.
+  if (picture == nullptr || PlayMetaFile(dc, picture) == 0) {
+    DrawChartOnto(dc, chart);
+  }
 }

@@ -16,6 +16,13 @@
 // recorder is deleted then with what it held.
 HMETAFILE RecordChartPicture(HDC recorder, ChartState& chart);
 
-// Draws the chart with the same calls straight onto `dc`, the window's paint context: no picture,
-// so no memory for one. The label font stays selected in `dc`.
+// Draws the chart straight onto `dc`, the window's paint context: no picture, so no memory for
+// one. The same calls as the picture's, the same pixels, less the lines that would join a point
+// to itself (a setpoint between its steps): those set no pixel. The label font stays selected in
+// `dc`.
 void DrawChartOnto(HDC dc, ChartState& chart);
+
+// Shows the chart on `dc` as the paint does: plays `picture` (the chart's, recorded at the current
+// view), or where there is none or it cannot be played (playing may need room for a copy of it),
+// draws the chart straight onto `dc`.
+void ShowChart(HDC dc, HMETAFILE picture, ChartState& chart);

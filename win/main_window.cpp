@@ -6,6 +6,7 @@
 
 #include "model/load/load_chart_data.h"
 #include "model/program_identifiers.h"
+#include "model/record_room.h"
 #include "win/chart_picture.h"
 #include "win/commands.h"
 #include "win/message_box.h"
@@ -30,7 +31,8 @@ std::uint64_t ProcessAddressSpace() {
 }
 
 LRESULT OnCreate(Program& program) {
-  program.loadReport = LoadReportText(LoadChartData(program.chart, ProcessAddressSpace()));
+  program.addressSpace = ProcessAddressSpace();
+  program.loadReport = LoadReportText(LoadChartData(program.chart, program.addressSpace));
   return 0;
 }
 
@@ -51,25 +53,26 @@ LRESULT OnSize(LPARAM lParam, ChartState& chart) {
 }
 
 // The whole chart is recorded afresh whatever part is invalid, so lastPicture always shows the
-// current view at the current size. The superseded picture is deleted only after the paint,
-// unless the new one finds no room beside it: then it goes first and the recording is tried
-// again. When even that fails (the picture is too large for the memory left), the window still
-// shows the chart, drawn straight onto it, and lastPicture is null: the copy command then tells
-// that this view has no picture to hand on.
-LRESULT OnPaint(HWND window, ChartState& chart) {
+// current view at the current size. A view whose picture the address space has no room for
+// (model/record_room.h: the whole view of a record past the size a picture allows) is not
+// recorded at all, since the recording would fail only after it had drawn most of the curves. The
+// superseded picture is deleted only after the paint, unless the new one finds no room beside it:
+// then it goes first and the recording is tried again. Where there is no picture after all (the
+// memory left has no room for it), the window still shows the chart, drawn straight onto it, and
+// lastPicture is null: the copy command then tells that this view has no picture to hand on.
+LRESULT OnPaint(HWND window, Program& program) {
+  ChartState& chart = program.chart;
   PAINTSTRUCT paint;
   HDC windowDc = BeginPaint(window, &paint);
-  ScopedMetafile superseded(static_cast<HMETAFILE>(chart.lastPicture));
-  chart.lastPicture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
-  if (chart.lastPicture == nullptr && superseded) {
-    superseded.Reset();
+  ScopedMetafile superseded(static_cast<HMETAFILE>(std::exchange(chart.lastPicture, nullptr)));
+  if (PictureFitsAddressSpace(chart, program.addressSpace)) {
     chart.lastPicture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+    if (chart.lastPicture == nullptr && superseded) {
+      superseded.Reset();
+      chart.lastPicture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+    }
   }
-  // A picture that cannot be played whole is drawn over by the chart itself.
-  if (chart.lastPicture == nullptr ||
-      PlayMetaFile(windowDc, static_cast<HMETAFILE>(chart.lastPicture)) == 0) {
-    DrawChartOnto(windowDc, chart);
-  }
+  ShowChart(windowDc, static_cast<HMETAFILE>(chart.lastPicture), chart);
   EndPaint(window, &paint);
   return 0;
 }
@@ -114,7 +117,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SIZE:
       return OnSize(lParam, chart);
     case WM_PAINT:
-      return OnPaint(window, chart);
+      return OnPaint(window, program);
     case WM_COMMAND:
       return OnCommand(window, wParam, lParam, chart);
     case WM_MOUSEMOVE:

@@ -1,7 +1,8 @@
 // The main window: its class, its creation and start-up, the message dispatch and the painting
-// through a recorded metafile.
+// through a recorded metafile, or straight onto the window where the picture has no room.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/chart_state.h"
@@ -11,11 +12,13 @@ inline constexpr char kMainWindowClass[] = "Trendo1";
 // The menu resource of the window class (win/lumvo1.rc).
 constexpr int kMainMenuId = 101;
 
-// Everything the program holds while it runs: the chart, and the text of what the loading at
-// window creation reported, kept until the start-up has shown it.
+// Everything the program holds while it runs: the chart, the text of what the loading at window
+// creation reported, kept until the start-up has shown it, and the address space the system gave
+// the program, which bounds the record and the pictures of its views.
 struct Program {
   ChartState chart;
   std::string loadReport;
+  std::uint64_t addressSpace = 0;
 };
 
 // The program's one instance; all zero until the main window is created.

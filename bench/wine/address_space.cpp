@@ -1,11 +1,13 @@
 // The address space the built program takes over a large record: the program started in the
 // record's folder, its client area set to 1200 x 800, all four curves switched on and the
 // window's curve pixels counted, a copy of that view (its picture's size, or the program's box
-// that it is too large), a zoom and a copy, each with its repaint, then closed. Meanwhile another
+// that it is too large), a zoom into the middle half and a copy, a zoom into a fortieth of the
+// record and a copy, "100%", each with its repaint, then closed. The repaints of the whole record
+// are timed: after the resize (two curves), with all four curves, after "100%". Meanwhile another
 // thread walks the program's address space (VirtualQueryEx) every few milliseconds, so that the
 // pictures that live only during a paint are seen too. One "name value" line per measurement;
-// "failed STEP" where a step failed, "message_box 1" where the program showed a warning (a record
-// it refused or read in part).
+// "failed STEP" where a step failed, "message_box 1" where the program showed a warning at start
+// (a record it read in part), with its text on a line "box_text TEXT" (its lines joined by " / ").
 //
 // Usage: lumvo1_address_space PROGRAM RECORD_FOLDER
 // Every wait is bounded (generous: under an emulated processor a large record takes minutes);
@@ -20,6 +22,7 @@
 #include <thread>
 
 #include "bench/wine/measurement_lines.h"
+#include "bench/wine/stopwatch.h"
 #include "model/program_identifiers.h"
 #include "tests/win/bitmap_pixels.h"
 #include "tests/win/metafile_records.h"
@@ -99,11 +102,53 @@ bool Repaint(HWND window) {
   return PaintAndWait(window, kLargeRecordPatienceMs);
 }
 
-// Closes a warning box of the program, should it show one; true if it did.
-bool AnswerMessageBox(DWORD processId) {
+// Runs a command and returns when it is done, however long the program takes first for a paint
+// it started by itself: that of a whole large record, drawn straight onto the window, takes
+// minutes.
+bool SendPatiently(HWND window, int commandId) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_COMMAND, static_cast<WPARAM>(commandId), 0, SMTO_NORMAL,
+                             kLargeRecordPatienceMs, &result) != 0;
+}
+
+// Times a repaint of the whole window; false if it did not end in time.
+bool TimedRepaint(HWND window, const char* name) {
+  InvalidateRect(window, nullptr, TRUE);
+  const Stopwatch watch;
+  if (!Repaint(window)) {
+    return false;
+  }
+  Report(name, watch.Seconds());
+  return true;
+}
+
+// The text of a message box (its static control), as UTF-8 on one line.
+std::string BoxText(HWND box) {
+  wchar_t text[4096] = {};
+  GetDlgItemTextW(box, 0xFFFF, text, static_cast<int>(std::size(text)));
+  char utf8[3 * std::size(text)] = {};
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, static_cast<int>(sizeof utf8), nullptr, nullptr);
+  std::string line;
+  for (const char* c = utf8; *c != '\0'; ++c) {
+    if (*c == '\n') {
+      line += line.empty() || line.ends_with(" / ") ? "" : " / ";
+    } else {
+      line += *c;
+    }
+  }
+  return line;
+}
+
+// Closes a warning box of the program, should it show one, and reports its text if asked; true
+// if there was one.
+bool AnswerMessageBox(DWORD processId, bool reportText = false) {
   HWND box = FindWindowOf(processId, "#32770");
   if (box == nullptr) {
     return false;
+  }
+  if (reportText) {
+    std::printf("box_text %s\n", BoxText(box).c_str());
+    std::fflush(stdout);
   }
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   return true;
@@ -121,15 +166,16 @@ unsigned long long CurvePixels(HWND window) {
   return curve;
 }
 
-// The copy of the whole record with all four curves: the size of the picture the clipboard got,
-// or that the program said in a box that the picture is too large. False if neither happened.
-bool CopyFourCurves(HWND window, DWORD processId) {
+// The copy of the view shown: the size of the picture the clipboard got ("VIEW_picture_bytes"),
+// or that the program said in a box that the picture is too large ("VIEW_copy_box"). False if
+// neither happened.
+bool CopyView(HWND window, DWORD processId, const std::string& view) {
   if (RequestCopy(window)) {
-    ReportCount("four_curve_picture_bytes", ClipboardPictureBytes());
+    ReportCount((view + "_picture_bytes").c_str(), ClipboardPictureBytes());
     return true;
   }
   if (AnswerMessageBox(processId)) {
-    ReportCount("four_curve_copy_box", 1);
+    ReportCount((view + "_copy_box").c_str(), 1);
     return Repaint(window);
   }
   return false;
@@ -138,22 +184,34 @@ bool CopyFourCurves(HWND window, DWORD processId) {
 // The operations, each with its repaint; the name of the first that failed, or nullptr.
 const char* Drive(HWND window, DWORD processId) {
   SetClientSize(window, 1200, 800);
-  if (!Repaint(window)) {
+  if (!Repaint(window) || !TimedRepaint(window, "two_curve_repaint_s")) {
     return "resize";
   }
-  if (!SendCommand(window, CMD_TOGGLE_ERROR) || !SendCommand(window, CMD_TOGGLE_CONTROL) ||
-      !Repaint(window)) {
+  if (!SendPatiently(window, CMD_TOGGLE_ERROR) || !SendPatiently(window, CMD_TOGGLE_CONTROL) ||
+      !Repaint(window) || !TimedRepaint(window, "four_curve_repaint_s")) {
     return "curves";
   }
   ReportCount("four_curve_pixels", CurvePixels(window));
-  if (!CopyFourCurves(window, processId)) {
+  if (!CopyView(window, processId, "four_curve")) {
     return "four-curve copy";
   }
   if (!SendDrag(window, 300, 200, 900, 600) || !Repaint(window)) {
     return "zoom";
   }
-  if (!SendCommand(window, CMD_COPY_TO_CLIPBOARD) || !Repaint(window)) {
+  if (!CopyView(window, processId, "zoom_half")) {
     return "copy";
+  }
+  // A twentieth of the middle half's plot width.
+  if (!SendDrag(window, 600, 5, 630, 775) || !Repaint(window)) {
+    return "narrow zoom";
+  }
+  ReportCount("zoom_narrow_pixels", CurvePixels(window));
+  if (!CopyView(window, processId, "zoom_narrow")) {
+    return "narrow copy";
+  }
+  if (!SendPatiently(window, CMD_FULL_VIEW) || !Repaint(window) ||
+      !TimedRepaint(window, "full_view_repaint_s")) {
+    return "full view";
   }
   return nullptr;
 }
@@ -174,7 +232,7 @@ int main(int argc, char** argv) {
   HWND window = program.WaitForMainWindow(kLargeRecordPatienceMs, 5);
   const char* failed =
       window == nullptr || !WaitUntilIdle(window, kLargeRecordPatienceMs) ? "first-paint" : nullptr;
-  if (AnswerMessageBox(program.Id())) {
+  if (AnswerMessageBox(program.Id(), true)) {
     ReportCount("message_box", 1);
   }
   if (failed == nullptr) {

@@ -1,7 +1,8 @@
 // One paint of the program taken apart, in this process, over the record in a folder at
 // 1200 x 800: the loading, the recording of the chart's picture as the paint records it,
-// PlayMetaFile onto a window and onto a memory bitmap, CopyMetaFileA (the copy command's cost).
-// One "name value" line per phase, each the best of a few runs.
+// PlayMetaFile onto a window and onto a memory bitmap, CopyMetaFileA (the copy command's cost),
+// and the chart drawn straight onto the window, as the paint draws a view whose picture has no
+// room. One "name value" line per phase, each the best of a few runs.
 //
 // Usage: lumvo1_paint_phases RECORD_FOLDER [RUNS]
 #include <algorithm>
@@ -65,6 +66,10 @@ void TimePhases(ChartState& chart, int runs) {
   HDC windowDc = GetDC(window);
   Report("play_onto_window_s", Best(runs, [&] {
            PlayMetaFile(windowDc, picture);
+           GdiFlush();
+         }));
+  Report("draw_onto_window_s", Best(runs, [&] {
+           DrawChartOnto(windowDc, chart);
            GdiFlush();
          }));
   ReleaseDC(window, windowDc);

@@ -33,14 +33,42 @@ def runs_of(results):
     return sorted(runs)
 
 
-def picture_of(values):
-    if "four_curve_picture_bytes" in values:
-        return f"{int(values['four_curve_picture_bytes']) / 1e6:.0f} MB"
-    return "box: too large" if values.get("four_curve_copy_box") == "1" else "–"
+def copy_of(values, view):
+    if f"{view}_picture_bytes" in values:
+        return f"{int(values[f'{view}_picture_bytes']) / 1e6:.0f} MB"
+    return "box: too large" if values.get(f"{view}_copy_box") == "1" else "–"
+
+
+def box_texts(results):
+    """The text of the box each run's program showed at start, by the run's file name."""
+    texts = {}
+    for path in results.glob("*.address32*"):
+        for line in path.read_text(errors="replace").splitlines():
+            if line.startswith("box_text "):
+                texts[path.name] = line[len("box_text "):]
+    return texts
+
+
+def box_of(values, text):
+    """What the box at start said: how many samples of how many the chart shows, up to which time,
+    and the step of samples that would fit."""
+    if values.get("message_box") != "1":
+        return "no"
+    shown = re.search(r"pierwsze (\d+) z (\d+) próbek, do czasu ([-\d.e+]+)", text or "")
+    if not shown:
+        return "yes"
+    step = re.search(r"co (\d+)\. próbkę", text)
+    return (f"first {int(shown[1]):,} of {int(shown[2]):,}, to {shown[3]} s"
+            + (f"; every {step[1]}th fits" if step else ""))
+
+
+def seconds(values, key):
+    return f"{float(values[key]):.1f}" if key in values else "–"
 
 
 def section(records, results):
     runs = runs_of(results)
+    texts = box_texts(results)
     wine = results / "wine32-version"
     wine = wine.read_text().strip() if wine.exists() else "32-bit Wine"
     out = [HEADING, ""]
@@ -49,45 +77,55 @@ def section(records, results):
         "code runs (`scripts/run-32bit.sh`): the shipped `lumvo1.exe` (large-address-aware: 4 GiB "
         "of address space, as on 64-bit Windows) and a copy with the flag cleared (2 GiB, as on a "
         "plain 32-bit Windows). `bench/wine/address_space` starts the program in the record's "
-        "folder, sets the client area to 1200 × 800, switches the error and control curves on "
-        "(all four curves), counts the window's pixels in the four curves' colours, copies that "
-        "view (the size of the picture the clipboard got, or the program's box that the picture "
-        "is too large for the clipboard), zooms into the middle half with a drag, copies, "
-        "repaints after each step and closes it. Meanwhile a second thread walks the program's "
-        "address space with `VirtualQueryEx` every 5 ms and keeps the most it saw: committed = "
-        "the committed regions; reserved + committed = all that is not free, which under Wine "
-        "includes the large ranges Wine itself keeps reserved; top = the end of the highest "
-        "committed region. Box at loading: the program said the record is too large (and drew "
-        "no curve).")
+        "folder (and reads the box it shows at start), sets the client area to 1200 × 800 and "
+        "times a repaint of the whole record (two curves), switches the error and control curves "
+        "on (all four curves) and times a repaint, counts the window's pixels in the four curves' "
+        "colours, copies that view (the size of the picture the clipboard got, or the program's "
+        "box that the picture is too large for the clipboard), zooms into the middle half with a "
+        "drag and copies, zooms into a twentieth of that and copies, returns to 100% and times "
+        "a repaint, and closes it. Meanwhile a second thread walks the program's address space "
+        "with `VirtualQueryEx` every 5 ms and keeps the most it saw: committed = the committed "
+        "regions; reserved + committed = all that is not free, which under Wine includes the "
+        "large ranges Wine itself keeps reserved; top = the end of the highest committed region.")
     out.append("")
     out.append("| address space | samples | files (MB) | committed, peak (GiB) | reserved + committed, "
-               "peak (GiB) | top (GiB) | box at loading | curve pixels, four curves | "
-               "four-curve picture | end |")
-    out.append("|---|---:|---:|---:|---:|---:|---|---:|---|---|")
+               "peak (GiB) | top (GiB) | box at start | curve pixels, four curves | repaint, "
+               "two / four curves, 100% (s) | copy: four curves | copy: half | copy: a fortieth "
+               "| end |")
+    out.append("|---|---:|---:|---:|---:|---:|---|---:|---|---|---|---|---|")
     for space, n, values in runs:
         folder = records / str(n)
         files = sum((folder / name).stat().st_size for name in FILES if (folder / name).exists())
+        text = texts.get(f"{n}.address32" + ("-2gib" if space == 2 else ""))
 
         def figure(key, unit, digits):
             return f"{int(values[key]) / unit:.{digits}f}" if key in values else "–"
 
+        repaints = " / ".join(seconds(values, key) for key in (
+            "two_curve_repaint_s", "four_curve_repaint_s", "full_view_repaint_s"))
         out.append(
             f"| {space} GiB | {n:,} | {files / 1e6:.0f} | {figure('peak_committed_bytes', GIB, 2)} | "
             f"{figure('peak_address_space_bytes', GIB, 2)} | "
-            f"{figure('highest_committed_end', GIB, 2)} | "
-            f"{'yes' if values.get('message_box') == '1' else 'no'} | "
-            f"{values.get('four_curve_pixels', '–')} | {picture_of(values)} | {end_of(values)} |")
+            f"{figure('highest_committed_end', GIB, 2)} | {box_of(values, text)} | "
+            f"{values.get('four_curve_pixels', '–')} | {repaints} | "
+            f"{copy_of(values, 'four_curve')} | {copy_of(values, 'zoom_half')} | "
+            f"{copy_of(values, 'zoom_narrow')} | {end_of(values)} |")
     out.append("")
     out.append(
-        "A limit counts as measured where the window showed the four curves and, one sample "
-        "more, the program refused the record. The loader's budget (228 bytes per sample for "
-        "recording a four-curve picture, 512 MiB kept) was set from a first, manual measurement: "
-        "a program that loads the record and records the four-curve picture in its own process "
-        "found room for it up to 9.5 million samples with 2 GiB (not at 10.0 million) and up to "
-        "13.5 million with 4 GiB (not at 15 million). 4 GiB binds: the picture grows in one "
-        "block, which needs one free range, and above 2 GiB the libraries break the space up. "
-        "The 3 GiB figure, about 9.3 million samples, is worked out from the same budget, not "
-        "measured. These figures are Wine's, not measured on Windows.")
+        "A limit counts as measured where the window showed the four curves of the whole record "
+        "with no box and, one sample more, the program showed the record's first samples with "
+        "the box that says how many of how many. The loader's limit is that of the record's "
+        "arrays (52 bytes per sample) beside the time file's text, with 672 MiB kept and a "
+        "quarter of the address space beyond 2 GiB (`model/record_room.cpp`); the room kept was "
+        "set from a first measurement: with the program's window shown, the most of a record's "
+        "arrays and time file's text that 2 GiB held (0 to 20 bytes of text a sample) left 494 "
+        "to 601 MiB unused, 4 GiB 871 to 1033 MiB, in ranges too small or too scattered for one "
+        "more array. The picture no longer bounds the record: a view whose picture has no room "
+        "(228 bytes of address space per sample and curve pair of line records while it is "
+        "recorded and played, 57 per line record, beside the arrays and 512 MiB, the budget "
+        "that bounded the record before) is drawn straight onto the window, and its copy says "
+        "it is too large. The 3 GiB figure is worked out from the same formula, not measured. "
+        "These figures are Wine's, not measured on Windows.")
     out.append("")
     return "\n".join(out)
 

@@ -13,14 +13,36 @@ import subprocess
 FILES = ["czas.txt", "w_zad.txt", "sterow.txt", "wyj_obj.txt"]
 # Five float arrays (time, setpoint, output, control, error) and four point arrays of two ints.
 BYTES_PER_SAMPLE = 5 * 4 + 4 * 8
-# The 32-bit program is linked large-address-aware: 4 GiB of user address space on 64-bit Windows.
-ADDRESS_SPACE = 4 << 30
-# What the loader allows (load_chart_data.cpp): per sample, the arrays and 228 bytes for recording
-# a four-curve picture, the time file's bytes, and 512 MiB kept for everything else.
-PICTURE_ROOM_PER_SAMPLE = 228
-ROOM_KEPT = 512 << 20
+# The 32-bit program is linked large-address-aware: 4 GiB of user address space on 64-bit Windows
+# (128 KiB less, as the system gives it), 2 GiB on a plain 32-bit Windows.
+ADDRESS_SPACES = [(2, (2 << 30) - (128 << 10)), (4, (4 << 30) - (128 << 10))]
+# What the loader allows (model/record_room.cpp): the arrays beside the time file's text, with
+# 672 MiB kept for everything else and a quarter of the address space beyond 2 GiB.
+ROOM_KEPT = 672 << 20
 # A metafile LineTo record: size (4 bytes), function (2), y and x (2 each).
 LINE_RECORD = 10
+# What a paint allows a picture (model/record_room.cpp): 57 bytes of address space per line record
+# while it is recorded and played, 228 per sample of a four-curve picture, beside the arrays and
+# 512 MiB; the frame, grid and labels take about 2 KB.
+RECORDING_PER_LINE_RECORD = 57
+PICTURE_ROOM_KEPT = 512 << 20
+PICTURE_FIXED = 1024 + 11 * 64
+
+
+def room_kept(space):
+    return ROOM_KEPT + max(space - (2 << 30), 0) // 4
+
+
+def samples_that_fit(file_bytes, space):
+    left = space - room_kept(space) - file_bytes
+    return max(left, 0) // BYTES_PER_SAMPLE
+
+
+def picture_fits(samples, curves, space):
+    """Whether the paint records the whole view's picture of `curves` curves."""
+    picture = PICTURE_FIXED + curves * (32 + samples * LINE_RECORD)
+    left = space - PICTURE_ROOM_KEPT - samples * BYTES_PER_SAMPLE
+    return (picture * RECORDING_PER_LINE_RECORD + LINE_RECORD - 1) // LINE_RECORD <= left
 
 
 def machine():
@@ -190,6 +212,13 @@ def goals(w, wine, phases):
       f"Times vary by up to 2× "
       f"between runs on this shared two-core machine.")
     w("")
+    if "draw_onto_window_s" in phases:
+        draw = float(phases["draw_onto_window_s"])
+        w(f"Drawn straight onto the window, as the paint draws a view whose picture has no room, "
+          f"the same view takes {draw:.3f} s: nothing is recorded, and a line from a point to "
+          f"itself (the setpoint between its steps, about one sample in seven of the others) "
+          f"is not drawn, since it sets no pixel.")
+        w("")
 
 
 def main():
@@ -263,48 +292,60 @@ def main():
       "`LoadChartData`; `RecordChartPicture`, the paint's recording (`CreateMetaFileA`, the "
       "picture's extent and font, `DrawChart` onto a `GdiSurface`, `CloseMetaFile`); "
       "`PlayMetaFile` onto a shown window's DC (what the paint "
-      "does) and onto a 1200 × 800 memory bitmap; `CopyMetaFileA` (what the copy command adds).")
+      "does) and onto a 1200 × 800 memory bitmap; `CopyMetaFileA` (what the copy command adds); "
+      "`DrawChartOnto` the window's DC, what the paint does instead where the view's picture has "
+      "no room (the same pixels, without the lines that join a point to itself).")
     w("")
-    w("| samples | load (s) | record picture (s) | play onto window (s) | play onto bitmap (s) | copy metafile (s) | picture (MB) | end |")
-    w("|---:|---:|---:|---:|---:|---:|---:|---|")
+    w("| samples | load (s) | record picture (s) | play onto window (s) | play onto bitmap (s) | copy metafile (s) | draw straight onto window (s) | picture (MB) | end |")
+    w("|---:|---:|---:|---:|---:|---:|---:|---:|---|")
     for n in sizes:
         v = phases[n]
         w(f"| {n:,} | {get(v, 'load_s')} | {get(v, 'record_picture_s')} | "
           f"{get(v, 'play_onto_window_s')} | "
           f"{get(v, 'play_onto_bitmap_s')} | {get(v, 'copy_metafile_s')} | "
+          f"{get(v, 'draw_onto_window_s')} | "
           f"{get(v, 'picture_bytes', 1, 1e-6)} | {outcome(v)} |")
     w("")
     goals(w, wine.get(1_000_000, {}), phases.get(1_000_000, {}))
     w("## 32-bit address-space budget")
     w("")
-    w(f"The 32-bit program is linked large-address-aware, so on 64-bit Windows it has "
-      f"{ADDRESS_SPACE >> 30} GiB of user address space (3 GiB on a 32-bit system booted with "
-      "that option, 2 GiB on a plain one); it asks the system how much at start. "
-      f"The chart holds five float and four point arrays, {BYTES_PER_SAMPLE} bytes per sample "
-      "(the same in both builds: floats and pairs of ints). The loader reads one file at a time, "
-      "so during the load the largest file's bytes come on top. A recorded picture holds "
-      f"{LINE_RECORD} bytes per sample and visible curve (one LineTo record; the measured "
-      "first-view pictures above agree: 20 bytes per sample for two curves), 40 bytes per sample "
-      "with all four curves, but recording it needs far more: the metafile grows in one block by "
-      "half its size at a time and is copied as it grows, and a block of hundreds of MiB finds a "
-      "free range only where the arrays and libraries left one. Measured under 32-bit Wine (next "
-      f"section), {PICTURE_ROOM_PER_SAMPLE} bytes per sample for it, with "
-      f"{ROOM_KEPT >> 20} MiB kept for code, libraries, stacks and heaps, put the loader's limit "
-      "where a four-curve picture is still recorded, with 2 GiB and with 4 GiB. A larger record "
-      "gets the message that it does not fit the program's memory, with the number that fits. "
-      "Where a view's picture does not fit all the same (another program's libraries, a copy "
-      "that needs the picture twice more), the window shows the chart drawn straight onto it and "
-      "the copy says that the picture is too large for the clipboard.")
+    w("The 32-bit program is linked large-address-aware, so on 64-bit Windows it has 4 GiB of user "
+      "address space (3 GiB on a 32-bit system booted with that option, 2 GiB on a plain one); "
+      f"it asks the system how much at start. The chart holds five float and four point arrays, "
+      f"{BYTES_PER_SAMPLE} bytes per sample (the same in both builds: floats and pairs of ints). "
+      "The loader reads one file at a time, so during the load the largest file's bytes come on "
+      "top: the time file's text stands for it. The loader takes as many samples as their arrays "
+      f"fit beside that text, with {ROOM_KEPT >> 20} MiB kept for code, libraries, stacks, heaps "
+      "and the ranges too small or too scattered for one more array, and a quarter of the "
+      "address space beyond 2 GiB, which the libraries break up (measured under 32-bit Wine, "
+      "next section); of a larger record it takes the first samples that fit and says so. A "
+      f"recorded picture holds {LINE_RECORD} bytes per sample and visible curve (one LineTo "
+      "record; the measured first-view pictures above agree: 20 bytes per sample for two "
+      "curves), 40 bytes per sample with all four curves, but recording and playing it needs "
+      "far more: the metafile grows in one block by half its size at a time and is copied as it "
+      "grows, playing copies it once more, and a block of hundreds of MiB finds a free range "
+      "only where the arrays and libraries left one. Before a paint records a view it reckons "
+      f"with {RECORDING_PER_LINE_RECORD} bytes of address space per line record (228 per sample "
+      f"of a four-curve picture, measured when the picture bounded the record) beside the arrays "
+      f"and {PICTURE_ROOM_KEPT >> 20} MiB; a view without that room is drawn straight onto the "
+      "window, and the copy says that its picture is too large for the clipboard. So every view "
+      "of a record within the old limit is recorded as before, and a larger record's zooms are.")
     w("")
-    w(f"| samples | arrays (MB) | largest file (MB) | load peak (MB) | one picture, 2 / 4 curves (MB) | arrays + recording a four-curve picture (MB) | share of {ADDRESS_SPACE >> 30} GiB |")
-    w("|---:|---:|---:|---:|---:|---:|---:|")
+    w("| samples | arrays (MB) | largest file (MB) | load peak (MB) | one picture, 2 / 4 curves "
+      "(MB) | its room while recorded, 2 / 4 curves (MB) | whole view recorded, 2 / 4 curves: "
+      "2 GiB | 4 GiB |")
+    w("|---:|---:|---:|---:|---:|---:|---|---|")
     for n in sizes:
         arrays = BYTES_PER_SAMPLE * n
         largest = max(record_bytes[n])
         two, four = 2 * LINE_RECORD * n, 4 * LINE_RECORD * n
-        worst = arrays + PICTURE_ROOM_PER_SAMPLE * n
+        recorded = [" / ".join("yes" if picture_fits(n, curves, space) else "no"
+                               for curves in (2, 4)) for _, space in ADDRESS_SPACES]
         w(f"| {n:,} | {arrays / 1e6:.0f} | {largest / 1e6:.0f} | {(arrays + largest) / 1e6:.0f} | "
-          f"{two / 1e6:.0f} / {four / 1e6:.0f} | {worst / 1e6:.0f} | {worst / ADDRESS_SPACE:.0%} |")
+          f"{two / 1e6:.0f} / {four / 1e6:.0f} | "
+          f"{two * RECORDING_PER_LINE_RECORD / LINE_RECORD / 1e6:.0f} / "
+          f"{four * RECORDING_PER_LINE_RECORD / LINE_RECORD / 1e6:.0f} | "
+          f"{recorded[0]} | {recorded[1]} |")
     w("")
     pathlib.Path("/dev/stdout").write_text("\n".join(out) + "\n")
 

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,19 +23,6 @@
 #include "model/series_visibility.h"
 
 namespace {
-
-// A record must leave the 32-bit program room to show it in its address space. Each sample takes
-// 52 bytes of arrays (five floats, four points). A picture of all four curves holds 40 bytes per
-// sample (one line record of 10 bytes per sample and curve), but needs far more of the address
-// space while a paint records it: it grows in one block, by half its size at a time, copied as
-// it grows, and a block that large finds a free range only where the arrays, the libraries and
-// the heaps left one. Measured under 32-bit Wine, 228 bytes per sample for it, with 512 MiB kept
-// for the program's code, the system's libraries, the stacks and the heaps, let the chart of all
-// four curves be recorded at the limit with 2 GiB and with 4 GiB of address space
-// (docs/performance.md). The text of the file being read comes on top.
-constexpr std::uint64_t kArrayBytesPerSample = 5 * sizeof(float) + 4 * sizeof(ScreenPoint);
-constexpr std::uint64_t kPictureBytesPerSample = 228;
-constexpr std::uint64_t kRoomKept = std::uint64_t{512} << 20;
 
 // All nine arrays or none.
 bool AllocateRecord(ChartState& chart, int count) {
@@ -95,29 +81,68 @@ bool AllocateRecordFor(ChartState& chart, std::uint64_t samples, const RecordRoo
          AllocateRecord(chart, std::max(1, static_cast<int>(samples)));
 }
 
+// The room the record got: for how many of the time file's words, and of how many numbers its
+// first part when the numbers do not all fit.
+struct TimeRoom {
+  int words = 0;
+  std::uint64_t numbers = 0;
+  bool cut = false;
+  bool none = false;  // not even for one sample: a record of one sample, of zeros
+};
+
+// Room for the first of `numbers` samples, as many as the address space has room for, fewer
+// where the memory does not have that many; nothing when not even one fits.
+TimeRoom AllocateFirstSamples(ChartState& chart, std::uint64_t numbers, bool badWord,
+                              const RecordRoom& room) {
+  std::uint64_t samples = std::min(numbers, SamplesThatFit(room.fileBytes, room.addressSpace));
+  // Room for all the numbers but not for the word after them, which then would go untold: the
+  // record is cut one sample short of it.
+  if (badWord && samples == numbers && samples > 0) {
+    --samples;
+  }
+  while (samples > 0 && !AllocateRecord(chart, static_cast<int>(samples))) {
+    samples -= samples / 16 + 1;
+  }
+  return {
+      .words = static_cast<int>(samples), .numbers = numbers, .cut = true, .none = samples == 0};
+}
+
+// A record of `samples` samples of which only the first `read` fit the program's memory, the last
+// of them at `lastTime`; a record of every `step`-th sample would fit (0: not even that).
+Finding RecordCutFinding(int read, std::uint64_t samples, float lastTime, std::uint64_t step) {
+  Finding finding;
+  finding.kind = read == 0   ? FindingKind::RecordNoSampleFits
+                 : read == 1 ? FindingKind::RecordCutOne
+                             : FindingKind::RecordCut;
+  finding.count = read;
+  finding.total = static_cast<std::int64_t>(samples);
+  finding.value = lastTime;
+  finding.step = static_cast<std::int64_t>(step);
+  return finding;
+}
+
 // Allocates the record with room for as many samples as the time file has words, at least one.
 // Where words that are not numbers make that too many, room for the numbers before the first of
-// them and for that word, which the reading of the times then tells of. Nothing when the numbers
-// themselves do not fit, and then a record of one sample.
-std::optional<int> AllocateRecordForTimes(ChartState& chart, std::string_view timeText,
-                                          std::uint64_t addressSpace, Findings& findings) {
+// them and for that word, which the reading of the times then tells of. Where the numbers
+// themselves do not fit, room for the first of them: the record is cut there.
+TimeRoom AllocateRecordForTimes(ChartState& chart, std::string_view timeText,
+                                std::uint64_t addressSpace) {
   const RecordRoom room = {addressSpace, timeText.size()};
   const std::uint64_t words = CountWords(timeText);
   if (AllocateRecordFor(chart, words, room)) {
-    return static_cast<int>(words);
+    return {static_cast<int>(words)};
   }
   const NumberScan numbers = CountNumbers(timeText);
-  const std::uint64_t withBadWord = static_cast<std::uint64_t>(numbers.count) + 1;
-  if (numbers.badWord != std::string_view::npos && AllocateRecordFor(chart, withBadWord, room)) {
-    return static_cast<int>(withBadWord);
+  const auto count = static_cast<std::uint64_t>(numbers.count);
+  const bool badWord = numbers.badWord != std::string_view::npos;
+  if (badWord && AllocateRecordFor(chart, count + 1, room)) {
+    return {static_cast<int>(count + 1)};
   }
-  Finding tooLarge;
-  tooLarge.kind = FindingKind::RecordTooLarge;
-  tooLarge.count = numbers.count;
-  tooLarge.total = static_cast<std::int64_t>(SamplesThatFit(room.fileBytes, room.addressSpace));
-  findings.push_back(tooLarge);
-  AllocateRecord(chart, 1);
-  return std::nullopt;
+  const TimeRoom first = AllocateFirstSamples(chart, count, badWord, room);
+  if (first.none) {
+    AllocateRecord(chart, 1);
+  }
+  return first;
 }
 
 // What the time file gave: its numbers, and room for as many samples as it has words.
@@ -125,20 +150,26 @@ struct TimeFileRead {
   int numbers = 0;
   int words = 0;
   bool whole = false;  // every word a number, and no text hidden after a Ctrl-Z
+  bool cut = false;    // only its first numbers read: the rest did not fit
 };
 
-// Stores the numbers of the time file, as many as it has words.
-TimeFileRead ReadTimes(float* times, const DataFileText& file, int words, Findings& findings) {
-  const NumberScan scan = ScanNumbers(file.text, times, words);
+// Stores the numbers of the time file, as many as it has words, or the first of them where the
+// record is cut.
+TimeFileRead ReadTimes(float* times, const DataFileText& file, const TimeRoom& room,
+                       Findings& findings) {
+  const NumberScan scan = ScanNumbers(file.text, times, room.words);
   // Its scan stops at a word that is not a number, or else runs out of text: its limit is the
-  // text's own count of words.
+  // text's own count of words. A cut record's scan stops at its limit, before any such word.
   if (!ReportFileProblem(0, file, scan, findings)) {
     ReportTextAfterEndMark(0, file, findings);
     if (scan.count == 0) {
       ReportNoNumbers(0, findings);
     }
   }
-  return {scan.count, words, scan.count == words && !file.textAfterEndMark};
+  return {.numbers = scan.count,
+          .words = room.words,
+          .whole = !room.cut && scan.count == room.words && !file.textAfterEndMark,
+          .cut = room.cut};
 }
 
 // What one of the other three files gave: its numbers, and whether they are fewer than the time
@@ -162,7 +193,7 @@ SeriesRead ReadSeries(const SeriesFile& series, float* values, const float* time
   }
   if (scan.count < times.words) {
     ReportTextAfterEndMark(series.file, file, findings);
-  } else if (SkipSpace(file.text, scan.end) < file.text.size() &&
+  } else if (!times.cut && SkipSpace(file.text, scan.end) < file.text.size() &&
              !(times.whole && ReportTimesFirst(series.file, file.text, values, timeValues,
                                                times.numbers, findings))) {
     ReportExtraNumbers(series.file, file.text, times.numbers, findings);
@@ -226,31 +257,21 @@ void SetFirstView(ChartState& chart) {
 
 }  // namespace
 
-std::uint64_t SamplesThatFit(std::uint64_t fileBytes, std::uint64_t addressSpace) {
-  // Subtracted one at a time, so that nothing wraps.
-  if (addressSpace <= kRoomKept || addressSpace - kRoomKept <= fileBytes) {
-    return 0;
-  }
-  const std::uint64_t fit =
-      (addressSpace - kRoomKept - fileBytes) / (kArrayBytesPerSample + kPictureBytesPerSample);
-  // A count must fit a signed 32-bit index.
-  return std::min<std::uint64_t>(fit, INT_MAX);
-}
-
-bool RecordFitsAddressSpace(std::uint64_t samples, std::uint64_t fileBytes,
-                            std::uint64_t addressSpace) {
-  return samples <= SamplesThatFit(fileBytes, addressSpace);
-}
-
 LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
   LoadReport report;
   Findings& findings = report.findings;
   FileBuffer buffer;
   const DataFileText timeFile = ReadDataFile(kTimeFile, buffer);
-  const std::optional<int> room =
-      AllocateRecordForTimes(chart, timeFile.text, addressSpace, findings);
+  const TimeRoom room = AllocateRecordForTimes(chart, timeFile.text, addressSpace);
   const TimeFileRead times =
-      room ? ReadTimes(chart.timeValues, timeFile, *room, findings) : TimeFileRead{};
+      room.none ? TimeFileRead{} : ReadTimes(chart.timeValues, timeFile, room, findings);
+  if (room.cut) {
+    findings.insert(
+        findings.begin(),
+        RecordCutFinding(times.numbers, room.numbers,
+                         times.numbers > 0 ? chart.timeValues[times.numbers - 1] : 0,
+                         SampleStepThatFits(room.numbers, timeFile.text.size(), addressSpace)));
+  }
   int samples = times.numbers;
   // Every file is looked at, so that one box tells of all the files that are missing.
   std::vector<ShortFile> shortFiles;
@@ -262,7 +283,10 @@ LoadReport LoadChartData(ChartState& chart, std::uint64_t addressSpace) {
       shortFiles.push_back({series.file, read.numbers, read.cutOff});
     }
   }
-  const bool timeFileMiscounted = ReportShortFiles(shortFiles, times.numbers, buffer, findings);
+  // A cut record's value files are fewer than all of the time file's numbers.
+  const int timeNumbers =
+      times.cut ? static_cast<int>(std::min<std::uint64_t>(room.numbers, INT_MAX)) : times.numbers;
+  const bool timeFileMiscounted = ReportShortFiles(shortFiles, timeNumbers, buffer, findings);
   // Not one complete sample: the record is one sample of zeros, which draws no curve.
   const bool anySample = samples > 0;
   if (!anySample) {

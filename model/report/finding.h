@@ -114,7 +114,9 @@ enum class FindingKind {
   BlankGrouped,
   NoNumbers,
   TimesFirst,
-  RecordTooLarge,
+  RecordCut,           // only the first samples fit: `count` of `total`, the last at `value`
+  RecordCutOne,        // only the first sample fits
+  RecordNoSampleFits,  // not one sample fits
   // The values.
   ValueBeyondChart,
   MarkerBeyondChart,
@@ -173,7 +175,8 @@ struct Finding {
   // How a file separates its numbers, for the kinds that tell of it: ',' or ';', a decimal
   // comma, a list with numpy's type names.
   char separator = ',';
-  int column = 0;  // from 1: the column to keep
+  int column = 0;         // from 1: the column to keep
+  std::int64_t step = 0;  // of a record of every step-th sample that would fit; 0: none would
   bool decimalComma = false;
   bool typeNames = false;
   // The tail of a word that is not a number: the chart ends before it; what is left of a number

@@ -321,9 +321,16 @@ constexpr Sentence kSentences[] = {
      "Plik {plik} zaczyna się od czasów z pliku \"czas.txt\" ({n:liczba|liczby|liczb}), a dopiero "
      "po nich stoją wartości przebiegu, jak zapisuje macierz [t y] funkcja fprintf MATLAB-a: usuń "
      "z tego pliku pierwsze {n:liczba|liczby|liczb}, do wiersza {do} włącznie."},
-    {FindingKind::RecordTooLarge,
-     "Zapis jest zbyt duży: {n:próbka nie mieści|próbki nie mieszczą|próbek nie mieści} się w "
-     "pamięci programu, która na tym systemie pomieści do {m:próbki|próbek|próbek}."},
+    {FindingKind::RecordCut,
+     "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze {n} z {m} próbek, "
+     "do czasu {wartość}. Podziel zapis we wszystkich czterech plikach na części po najwyżej "
+     "{n:próbkę|próbki|próbek}{albo co k}."},
+    {FindingKind::RecordCutOne,
+     "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwszą z {m} próbek, do "
+     "czasu {wartość}. Podziel zapis we wszystkich czterech plikach na części po jednej "
+     "próbce{albo co k}."},
+    {FindingKind::RecordNoSampleFits,
+     "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego {m} próbek.{co k}"},
     // The values.
     {FindingKind::ValueBeyondChart,
      "{wartość w pliku} leży poza zakresem wykresu (±1e37), w tym miejscu krzywa biegnie po "
@@ -561,6 +568,15 @@ std::string Fill(std::string_view name, const Finding& finding) {
     return "U+" + Hexadecimal(finding.code, 4);
   if (name == "przecinek dziesiętny")
     return finding.decimalComma ? ", z kropką dziesiętną" : "";
+  const std::string step = std::to_string(finding.step);
+  if (name == "albo co k") {
+    return finding.step > 1 ? " albo zostaw w nich tylko co " + step + ". próbkę" : "";
+  }
+  if (name == "co k") {
+    return finding.step > 1
+               ? " Zostaw we wszystkich czterech plikach tylko co " + step + ". próbkę."
+               : "";
+  }
   if (name == "nr kolumny")
     return std::to_string(finding.column);
   if (name == "bez nagłówka")

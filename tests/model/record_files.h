@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,17 @@ class RecordFilesTest : public ::testing::Test {
   }
 
   LoadReport Load() { return LoadChartData(chart, addressSpace); }
+
+  // The least address space in which the loader takes `samples` samples beside a time file of
+  // `fileBytes`: records a little larger do not fit it, and are quick to write.
+  static std::uint64_t AddressSpaceFor(std::uint64_t samples, std::uint64_t fileBytes) {
+    std::uint64_t tooSmall = 0, enough = std::uint64_t{1} << 40;
+    while (enough - tooSmall > 1) {
+      const std::uint64_t middle = tooSmall + (enough - tooSmall) / 2;
+      (RecordFitsAddressSpace(samples, fileBytes, middle) ? enough : tooSmall) = middle;
+    }
+    return enough;
+  }
 
   ChartState chart{};
   // What the program is taken to have free of its address space when it loads.

@@ -9,6 +9,7 @@
 
 #include "draw/draw_chart.h"
 #include "model/load/load_chart_data.h"
+#include "model/record_room.h"
 #include "model/series_visibility.h"
 #include "model/zoom.h"
 #include "tests/model/fake_visibility_host.h"
@@ -127,6 +128,79 @@ TEST(ChartPicture, DrawnStraightOntoAContextLooksAsThePicturePlayed) {
   EXPECT_TRUE(drawn == chart) << "DrawChart stored other scales or points";
   DeleteMetaFile(picture);
   ReleaseChartData(chart);
+}
+
+// Where the picture cannot be played, the chart is drawn straight onto the context: here a handle
+// that is no metafile, which PlayMetaFile refuses.
+TEST(ChartPicture, ShownStraightWhereThePictureCannotBePlayed) {
+  TemporaryFolder folder(TestRecord());
+  ChartState chart;
+  ASSERT_TRUE(LoadChartData(chart, kLargeAddressSpace).findings.empty());
+  chart.clientWidth = 675;
+  chart.clientHeight = 440;
+  HMETAFILE picture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+  ASSERT_NE(picture, nullptr);
+  const std::vector<std::uint32_t> played = PlayIntoBitmap(picture, 675, 440);
+  const auto notAPicture = reinterpret_cast<HMETAFILE>(GetStockObject(WHITE_PEN));
+  const struct {
+    const char* what;
+    HMETAFILE picture;
+  } cases[] = {
+      {"the picture", picture},
+      {"no picture", nullptr},
+      {"a handle that is no picture", notAPicture},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChartState shown = chart;
+    EXPECT_TRUE(DrawIntoBitmap(675, 440, [&](HDC dc) { ShowChart(dc, c.picture, shown); }) ==
+                played);
+  }
+  EXPECT_EQ(DrawIntoBitmap(675, 440, [&](HDC dc) { EXPECT_EQ(PlayMetaFile(dc, notAPicture), 0); }),
+            std::vector<std::uint32_t>(675 * 440, 0xFFFFFFFF));
+  DeleteMetaFile(picture);
+  ReleaseChartData(chart);
+}
+
+// The size the paint reckons with before it records a picture (model/record_room.h) is that of
+// the picture recorded, a little more for the frame, the grid and the labels.
+TEST(ChartPicture, ItsSizeIsKnownBeforeItIsRecorded) {
+  TemporaryFolder folder(TestRecord());
+  ChartState loaded;
+  ASSERT_TRUE(LoadChartData(loaded, kLargeAddressSpace).findings.empty());
+  const struct {
+    const char* what;
+    int width, height;
+    int curves;
+    bool zoom;
+  } views[] = {
+      {"first view", 675, 440, 2, false},
+      {"all four curves, small", 200, 120, 4, false},
+      {"one curve, zoomed", 1000, 700, 1, true},
+      {"no curve", 675, 440, 0, false},
+  };
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.what);
+    ChartState chart = loaded;
+    chart.clientWidth = view.width;
+    chart.clientHeight = view.height;
+    chart.showSetpoint = view.curves > 0 ? 1 : 0;
+    chart.showOutput = view.curves > 1 ? 1 : 0;
+    chart.showControl = chart.showError = view.curves > 2 ? 1 : 0;
+    if (view.zoom) {
+      DeleteMetaFile(RecordChartPicture(CreateMetaFileA(nullptr), chart));
+      chart.selLeft = 100, chart.selTop = 60, chart.selRight = 400, chart.selBottom = 600;
+      ASSERT_EQ(ZoomToSelection(chart), 1);
+    }
+    const std::uint64_t reckoned = PictureBytes(chart);
+    HMETAFILE picture = RecordChartPicture(CreateMetaFileA(nullptr), chart);
+    ASSERT_NE(picture, nullptr);
+    const UINT recorded = GetMetaFileBitsEx(picture, 0, nullptr);
+    EXPECT_GE(reckoned, recorded);
+    EXPECT_LE(reckoned, recorded + 1024 + 64 * 4);
+    DeleteMetaFile(picture);
+  }
+  ReleaseChartData(loaded);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/record_room.h"
 #include "model/series_visibility.h"
 #include "model/zoom.h"
 #include "tests/model/fake_visibility_host.h"
+#include "tests/win/bitmap_pixels.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/test_window.h"
 #include "win/main_window.h"
@@ -189,6 +193,57 @@ TEST_F(CommandsTest, CopyPaintCopyHandsOverEachPicture) {
   ASSERT_TRUE(after.present);
   EXPECT_EQ(after.records, ReadMetafileRecords(static_cast<HMETAFILE>(Chart().lastPicture)));
   EXPECT_NE(after.records, before.records);
+}
+
+// With an address space that has no room for the picture of the whole record, the window goes
+// on through a resize, a curve switch, a zoom and "100%": views too large are drawn straight onto
+// it and their copy says so, a zoom small enough is recorded and copied as ever.
+TEST_F(CommandsTest, AViewWithoutRoomForItsPictureLeavesTheWindowUsable) {
+  TheProgram().addressSpace = AddressSpaceWithoutRoomFor(Chart());
+  const auto expectShown = [this](bool pictureRecorded) {
+    EXPECT_FALSE(RepaintPending());
+    EXPECT_EQ(Chart().lastPicture != nullptr, pictureRecorded);
+    // The window shows what the same view's picture shows, painted with room for it.
+    const std::vector<std::uint32_t> shown = WindowPixels(window);
+    const std::uint64_t space = std::exchange(TheProgram().addressSpace, kLargeAddressSpace);
+    Paint();
+    ASSERT_NE(Chart().lastPicture, nullptr);
+    EXPECT_TRUE(WindowPixels(window) == shown) << "the window does not show its view";
+    TheProgram().addressSpace = space;
+    Paint();
+  };
+  const auto expectCopyRefused = [this] {
+    const DWORD clipboard = GetClipboardSequenceNumber();
+    EXPECT_EQ(Command(CMD_COPY_TO_CLIPBOARD), 0);
+    ExpectOneBox(kPictureTooLargeText, "Lumvo1");
+    EXPECT_EQ(GetClipboardSequenceNumber(), clipboard) << "the clipboard changed";
+  };
+  Paint();
+  expectShown(false);
+  expectCopyRefused();
+
+  SetClientSize(500, 300);
+  expectShown(false);
+  Command(CMD_TOGGLE_ERROR);
+  UpdateWindow(window);
+  expectShown(false);
+  expectCopyRefused();
+
+  // A seventh of the time axis and most of the value axis: fewer samples, a smaller picture.
+  Drag(170, 20, 230, 280);
+  UpdateWindow(window);
+  ASSERT_GT(Chart().firstIndex, 0);
+  expectShown(true);
+  Command(CMD_COPY_TO_CLIPBOARD);
+  const ClipboardPicture copied = ReadClipboardPicture();
+  ASSERT_TRUE(copied.present);
+  EXPECT_EQ(copied.records, ReadMetafileRecords(static_cast<HMETAFILE>(Chart().lastPicture)));
+
+  Command(CMD_FULL_VIEW);
+  UpdateWindow(window);
+  EXPECT_EQ(Chart().firstIndex, 0);
+  expectShown(false);
+  expectCopyRefused();
 }
 
 TEST_F(CommandsTest, ExitDestroysTheWindowAtOnceAndTheLoopEndsWithZero) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "draw/draw_chart.h"
 #include "model/load/load_chart_data.h"
 #include "model/series_visibility.h"
+#include "tests/win/bitmap_pixels.h"
 #include "tests/win/metafile_records.h"
 #include "tests/win/test_window.h"
 
@@ -99,6 +102,26 @@ TEST_F(MainWindowTest, EachPaintReplacesAndDeletesTheSupersededPicture) {
   EXPECT_NE(second, first);
   EXPECT_EQ(GetObjectType(first), 0u) << "the superseded picture was not deleted";
   EXPECT_EQ(ReadMetafileRecords(second), records);
+}
+
+// A view whose picture the program's address space has no room for is not recorded at all: the
+// window shows it drawn straight onto it, the same pixels, and there is no picture to copy. The
+// record is small; only the address space the program believes it has is made too small, so that
+// a recording would have succeeded: its absence is the check's doing.
+TEST_F(MainWindowTest, AViewWithoutRoomForItsPictureIsDrawnStraightOntoTheWindow) {
+  auto* recorded = static_cast<HMETAFILE>(Chart().lastPicture);
+  ASSERT_NE(recorded, nullptr);
+  const std::vector<std::uint32_t> played = WindowPixels(window);
+  TheProgram().addressSpace = AddressSpaceWithoutRoomFor(Chart());
+  Paint();
+  EXPECT_EQ(Chart().lastPicture, nullptr) << "a picture was recorded after all";
+  EXPECT_EQ(GetObjectType(recorded), 0u) << "the superseded picture was not deleted";
+  EXPECT_TRUE(WindowPixels(window) == played) << "the chart drawn straight differs";
+  // One byte more of address space, and the picture is recorded as ever.
+  TheProgram().addressSpace += 1;
+  Paint();
+  ASSERT_NE(Chart().lastPicture, nullptr);
+  EXPECT_TRUE(WindowPixels(window) == played);
 }
 
 HWND contextMenuAskedFor = nullptr;

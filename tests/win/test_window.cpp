@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "model/record_room.h"
 #include "tests/win/program_process.h"
 #include "win/main_window.h"
 
@@ -195,6 +196,15 @@ std::string WithoutErrorNumber(std::string text) {
     text.erase(at, text.find(')', at) + 1 - at);
   }
   return text;
+}
+
+std::uint64_t AddressSpaceWithoutRoomFor(const ChartState& chart) {
+  std::uint64_t without = 0, with = std::uint64_t{1} << 48;
+  while (with - without > 1) {
+    const std::uint64_t middle = without + (with - without) / 2;
+    (PictureFitsAddressSpace(chart, middle) ? with : without) = middle;
+  }
+  return without;
 }
 
 void DrainMessages() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,11 @@ class MainWindowTest : public testing::Test {
 // with the system's error number taken out: the number that Wine or Windows gives a refused
 // window is the system's own.
 std::string WithoutErrorNumber(std::string text);
+
+// The most address space in which the picture of the chart's current view does not fit
+// (model/record_room.h): given to the program, it makes the paint draw that view straight onto
+// the window, while a view of a smaller picture is still recorded.
+std::uint64_t AddressSpaceWithoutRoomFor(const ChartState& chart);
 
 // Removes whatever the thread's queue holds, the WM_QUIT of a destroyed window among it, so
 // that nothing reaches the next test; bounded.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -611,54 +613,170 @@ TEST_F(LoadChartDataTest, FindsAStepBackInTimeAtEveryPlace) {
   }
 }
 
-// An address space that leaves room for about 460,000 samples, so that the files that do not fit
-// are quick to write.
-constexpr std::uint64_t kSmallAddressSpace = std::uint64_t{640} << 20;
-
 // More words than the program could hold samples, but few numbers: the first word that is not
 // one is the fault, not the size.
 TEST_F(LoadChartDataTest, JunkAfterTheTimesIsNotCalledTooLarge) {
-  addressSpace = kSmallAddressSpace;
   std::string junk;
-  for (int i = 0; i < 2000000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     junk += "x\n";
   }
   WriteAll("0\n0.5\n1\n");
   WriteFile("czas.txt", "0\n0.5\n1\n" + junk);
-  ASSERT_GT(2000003u, SamplesThatFit(6 + junk.size(), addressSpace));
-  EXPECT_EQ(ReportLines(),
-            (std::vector<std::string>{"Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą, a "
-                                      "program nie rozpoznaje, jak zapisano "
-                                      "liczby w tym pliku. Przyczyny nie da się ustalić, a "
-                                      "usuwanie kolejnych próbek zniszczyłoby "
-                                      "dane. Wykres obejmuje tylko liczby sprzed tego miejsca. "
-                                      "Dalszych słów, których nie można "
-                                      "odczytać jako liczby: 1999999, pierwsze z nich w wierszu 5.",
-                                      "Liczba próbek na wykresie: 3.",
-                                      "Popraw pliki danych i uruchom program ponownie."}));
+  addressSpace = AddressSpaceFor(1000, 6 + junk.size());
+  EXPECT_EQ(
+      ReportLines(),
+      (std::vector<std::string>{
+          "Plik \"czas.txt\", wiersz 4: \"x\" nie jest liczbą, a program nie rozpoznaje, jak "
+          "zapisano liczby w tym pliku. Przyczyny nie da się ustalić, a usuwanie kolejnych "
+          "próbek zniszczyłoby dane. Wykres obejmuje tylko liczby sprzed tego miejsca. "
+          "Dalszych słów, których nie można odczytać jako liczby: 99999, pierwsze z nich w "
+          "wierszu 5.",
+          "Liczba próbek na wykresie: 3.", "Popraw pliki danych i uruchom program ponownie."}));
   EXPECT_EQ(Times(), (std::vector<float>{0, 0.5f, 1}));
 }
 
-// More numbers than the program can hold samples: the record is one sample, and the count is
-// said with the plural form it takes, beside the count that fits on this system.
-TEST_F(LoadChartDataTest, TooManyTimesAreCalledTooLarge) {
-  addressSpace = kSmallAddressSpace;
-  std::string times;
-  for (int i = 0; i < 2000002; ++i) {
-    times += "0\n";
+// A record of 30,000 samples, 0.1 s apart, where the address space has room for 12,000: each file
+// different, so that no file passes for another.
+class RecordPastTheRoomTest : public LoadChartDataTest {
+ protected:
+  static constexpr int kSamples = 30000;
+  static constexpr int kRoom = 12000;
+
+  void SetUp() override {
+    LoadChartDataTest::SetUp();
+    for (int i = 0; i < kSamples; ++i) {
+      times += std::to_string(i / 10) + "." + std::to_string(i % 10) + "\n";
+      setpoint += std::to_string(i % 7) + "\n";
+      control += std::to_string(i % 11) + ".5\n";
+      output += "0." + std::to_string(i % 13) + "\n";
+    }
+    addressSpace = AddressSpaceFor(kRoom, times.size());
+    ASSERT_FALSE(RecordFitsAddressSpace(kRoom + 1, times.size(), addressSpace));
   }
-  WriteAll("0\n");
-  WriteFile("czas.txt", times);
-  const std::uint64_t fitting = SamplesThatFit(times.size(), addressSpace);
-  ASSERT_GT(fitting, 400000u);
-  EXPECT_EQ(ReportLines(),
-            (std::vector<std::string>{
-                "Zapis jest zbyt duży: 2000002 próbki nie mieszczą się w pamięci programu, która "
-                "na tym systemie pomieści do " +
-                    std::to_string(fitting) + " próbek.",
-                "Nie odczytano żadnej próbki: wykres jest pusty.",
-                "Popraw pliki danych i uruchom program ponownie."}));
+
+  void WriteFiles() {
+    WriteFile("czas.txt", times);
+    WriteFile("w_zad.txt", setpoint);
+    WriteFile("sterow.txt", control);
+    WriteFile("wyj_obj.txt", output);
+  }
+
+  // The lines of a text that ends each of them.
+  static std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+  }
+
+  std::string times, setpoint, control, output;
+};
+
+// Its first samples are read, as many as fit, and drawn: the box says how many of how many, up to
+// which time, and how to make the record fit.
+TEST_F(RecordPastTheRoomTest, ShowsItsFirstSamplesAndSaysSo) {
+  WriteFiles();
+  // A record of every third sample fits, of every other one not.
+  ASSERT_EQ(SampleStepThatFits(kSamples, times.size(), addressSpace), 3u);
+  EXPECT_EQ(
+      ReportLines(),
+      (std::vector<std::string>{
+          "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 12000 z "
+          "30000 próbek, do czasu 1199.9. Podziel zapis we wszystkich czterech plikach na "
+          "części po najwyżej 12000 próbek albo zostaw w nich tylko co 3. próbkę.",
+          "Liczba próbek na wykresie: 12000.", "Popraw pliki danych i uruchom program ponownie."}));
+  ASSERT_EQ(chart.sampleCount, kRoom);
+  EXPECT_EQ(chart.timeValues[kRoom - 1], 1199.9f);
+  EXPECT_EQ(chart.setpointValues[kRoom - 1], static_cast<float>((kRoom - 1) % 7));
+  EXPECT_EQ(chart.controlValues[kRoom - 1], 9.5f);  // 11999 = 11 * 1090 + 9
+  EXPECT_EQ(chart.outputValues[kRoom - 1], 0.0f);   // 11999 = 13 * 923
+  EXPECT_EQ(chart.firstIndex, 0);
+  EXPECT_EQ(chart.lastIndex, kRoom - 1);
+  // The extremes are those of the part shown.
+  EXPECT_EQ(chart.setpointMax, 6.0f);
+}
+
+// A sample is drawn only where all four files gave it whole: a value file that ends within the part
+// that fits ends the record there, and is told short of the whole time file.
+TEST_F(RecordPastTheRoomTest, EndsWhereAValueFileEndsWithinThePart) {
+  output.resize(output.find('\n', 5000 * 4) + 1);
+  const int outputNumbers = static_cast<int>(std::count(output.begin(), output.end(), '\n'));
+  ASSERT_LT(outputNumbers, kRoom);
+  WriteFiles();
+  const std::vector<std::string> lines = ReportLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(0, lines[0].find(" próbek,")),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 12000 z "
+            "30000");
+  EXPECT_EQ(lines[1], "Plik \"wyj_obj.txt\" zawiera mniej liczb (" + std::to_string(outputNumbers) +
+                          ") niż plik \"czas.txt\" (30000).");
+  EXPECT_EQ(chart.sampleCount, outputNumbers);
+}
+
+// What lies beyond the part read is not looked at: a word that is not a number there is no
+// problem of the part shown, and the value files' numbers past the part are no surplus.
+TEST_F(RecordPastTheRoomTest, LooksAtNothingBeyondThePart) {
+  times.replace(times.rfind("2500.0"), 6, "2500,0");
+  setpoint += "1 2 3\n";
+  WriteFiles();
+  const std::vector<std::string> lines = ReportLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(0, lines[0].find(" próbek,")),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 12000 z "
+            "25000");
+  EXPECT_EQ(chart.sampleCount, kRoom);
+}
+
+// A value file's own problem within the part shown is told as ever.
+TEST_F(RecordPastTheRoomTest, TellsAValueFilesProblemWithinThePart) {
+  control.replace(control.find("\n3.5\n") + 1, 3, "3,5");
+  WriteFiles();
+  const std::vector<std::string> lines = ReportLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].substr(0, lines[1].find(':')), "Plik \"sterow.txt\", wiersz 4");
+  EXPECT_EQ(chart.sampleCount, 3);
+}
+
+// Where not one sample fits, the record is one sample of zeros, and the box says so.
+TEST_F(RecordPastTheRoomTest, WithoutRoomForOneSampleShowsNone) {
+  WriteFiles();
+  addressSpace = AddressSpaceFor(1, times.size()) - 1;
+  const std::vector<std::string> lines = ReportLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].substr(0, lines[0].find(" Zostaw")),
+            "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego 30000 próbek.");
+  EXPECT_EQ(lines[1], "Nie odczytano żadnej próbki: wykres jest pusty.");
   EXPECT_EQ(chart.sampleCount, 1);
+}
+
+// Followed to the letter, each advice of the box leaves records that load whole: the parts of at
+// most as many samples as were shown, and every k-th sample of all four files.
+TEST_F(RecordPastTheRoomTest, ItsAdviceFollowedGivesRecordsThatFit) {
+  const std::vector<std::string> files[] = {Split(times), Split(setpoint), Split(control),
+                                            Split(output)};
+  const char* const names[] = {"czas.txt", "w_zad.txt", "sterow.txt", "wyj_obj.txt"};
+  const auto writeSamples = [&](int first, int end, int step) {
+    for (int f = 0; f < 4; ++f) {
+      std::string text;
+      for (int i = first; i < end; i += step) {
+        text += files[f][static_cast<std::size_t>(i)] + "\n";
+      }
+      WriteFile(names[f], text);
+    }
+  };
+  for (int first = 0; first < kSamples; first += kRoom) {
+    SCOPED_TRACE(first);
+    writeSamples(first, std::min(first + kRoom, kSamples), 1);
+    EXPECT_TRUE(Reload().findings.empty());
+  }
+  writeSamples(0, kSamples, 3);
+  EXPECT_TRUE(Reload().findings.empty());
+  EXPECT_EQ(chart.sampleCount, kSamples / 3);
+  // Every other sample would not have fitted: 3 is the least step.
+  writeSamples(0, kSamples, 2);
+  EXPECT_EQ(Reload().findings.size(), 1u);
 }
 
 TEST_F(LoadChartDataTest, WithoutAnyFileTheRecordIsOneSampleOfZeros) {
@@ -687,33 +805,6 @@ TEST_F(LoadChartDataTest, OverflowingErrorSeriesIsStoredAsInfinity) {
   ASSERT_EQ(Load().findings.size(), 3u);  // both values and the error beyond the chart
   EXPECT_EQ(chart.errorMax, std::numeric_limits<float>::infinity());
   EXPECT_TRUE(std::isfinite(chart.valueRange));
-}
-
-// Each sample needs 280 bytes: 52 of arrays, 228 of a four-curve picture while it is recorded;
-// 512 MiB are kept for everything else, and the largest file comes on top.
-TEST(RecordSize, FitsTheFreeAddressSpaceBesideTheLargestFile) {
-  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
-  const struct {
-    std::uint64_t fileBytes, addressSpace, samples;
-  } cases[] = {
-      {0, kLargeAddressSpace, 13421772},  // 4 GiB: 64-bit Windows
-      {100 * kMiB, kLargeAddressSpace, 13047281},
-      {0, 3 * kLargeAddressSpace / 4, 9586980},  // 32-bit Windows booted with 3 GiB
-      {0, kLargeAddressSpace / 2, 5752188},      // a plain 32-bit Windows
-      {0, 512 * kMiB, 0},
-      {0, 512 * kMiB + 279, 0},
-      {0, 512 * kMiB + 280, 1},
-      {kLargeAddressSpace, kLargeAddressSpace, 0},
-      {~std::uint64_t{0}, kLargeAddressSpace, 0},  // would wrap if added to the room kept
-      {0, std::uint64_t{1} << 47, 2147483647},     // a 64-bit process: a count's limit
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.fileBytes << " " << c.addressSpace);
-    EXPECT_EQ(SamplesThatFit(c.fileBytes, c.addressSpace), c.samples);
-    EXPECT_TRUE(RecordFitsAddressSpace(c.samples, c.fileBytes, c.addressSpace));
-    EXPECT_FALSE(RecordFitsAddressSpace(c.samples + 1, c.fileBytes, c.addressSpace));
-  }
-  EXPECT_FALSE(RecordFitsAddressSpace(std::uint64_t{1} << 60, 0, ~std::uint64_t{0}));
 }
 
 }  // namespace

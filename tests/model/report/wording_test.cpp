@@ -53,8 +53,17 @@ TEST(Wording, CountsTakeTheirPolishPluralForms) {
       const std::string text = FindingText(Of(kind, c.count, total));
       EXPECT_NE(text.find(c.nominative ? nominative : genitive), std::string::npos) << text;
     };
-    expect(FindingKind::RecordTooLarge, 1000, n + " próbki nie mieszczą się",
-           n + " próbek nie mieści się");
+    Finding cut = Of(FindingKind::RecordCut, c.count, 5000);
+    cut.step = 2;
+    const std::string cutText = FindingText(cut);
+    EXPECT_NE(cutText.find(c.nominative ? "po najwyżej " + n + " próbki albo"
+                                        : "po najwyżej " + n + " próbek albo"),
+              std::string::npos)
+        << cutText;
+    // After "z" the count of all takes the genitive, whatever its number.
+    EXPECT_NE(FindingText(cut).find("pierwsze " + n + " z 5000 próbek,"), std::string::npos);
+    const std::string of = FindingText(Of(FindingKind::RecordCutOne, 1, c.count));
+    EXPECT_NE(of.find("pierwszą z " + n + " próbek,"), std::string::npos) << of;
     expect(FindingKind::ColumnsBesideTimes, 0, "są " + n + " liczby,", "jest " + n + " liczb,");
     expect(FindingKind::TimesFirst, 0, "(" + n + " liczby)", "(" + n + " liczb)");
     expect(FindingKind::SeparatedColumns, 0, "są " + n + " liczby rozdzielone przecinkami",
@@ -62,19 +71,39 @@ TEST(Wording, CountsTakeTheirPolishPluralForms) {
     expect(FindingKind::RepeatedTimes, c.count,
            "są tylko " + n + " różne czasy na " + n + " próbki",
            "jest tylko " + n + " różnych czasów na " + n + " próbek");
-    // After "do" the count that fits takes the genitive, whatever its number.
-    const std::string fitting = FindingText(Of(FindingKind::RecordTooLarge, 5000, c.count));
-    EXPECT_NE(fitting.find("do " + n + " próbek."), std::string::npos) << fitting;
   }
 }
 
-TEST(Wording, RecordTooLargeSaysHowManySamplesFit) {
-  EXPECT_EQ(FindingText(Of(FindingKind::RecordTooLarge, 5752189, 5752188)),
-            "Zapis jest zbyt duży: 5752189 próbek nie mieści się w pamięci programu, która na tym "
-            "systemie pomieści do 5752188 próbek.");
-  EXPECT_EQ(FindingText(Of(FindingKind::RecordTooLarge, 2, 1)),
-            "Zapis jest zbyt duży: 2 próbki nie mieszczą się w pamięci programu, która na tym "
-            "systemie pomieści do 1 próbki.");
+// How many samples of how many the chart shows, up to which time, and the two ways to a record
+// that fits: parts no longer than the part shown, or every k-th sample.
+TEST(Wording, ARecordCutSaysWhatItShowsAndHowToMakeItFit) {
+  const auto cut = [](FindingKind kind, std::int64_t read, std::int64_t samples, float last,
+                      std::int64_t step) {
+    Finding finding = Of(kind, read, samples);
+    finding.value = last;
+    finding.step = step;
+    return FindingText(finding);
+  };
+  EXPECT_EQ(cut(FindingKind::RecordCut, 12996815, 21000000, 1299681.4f, 2),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 12996815 z "
+            "21000000 próbek, do czasu 1299681.4. Podziel zapis we wszystkich czterech plikach "
+            "na części po najwyżej 12996815 próbek albo zostaw w nich tylko co 2. próbkę.");
+  EXPECT_EQ(cut(FindingKind::RecordCutOne, 1, 3, 0.5f, 3),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwszą z 3 próbek, "
+            "do czasu 0.5. Podziel zapis we wszystkich czterech plikach na części po jednej "
+            "próbce albo zostaw w nich tylko co 3. próbkę.");
+  // No record of every k-th sample fits: only the parts are advised.
+  EXPECT_EQ(cut(FindingKind::RecordCut, 2, 7, -1.5f, 0),
+            "Zapis jest zbyt duży dla pamięci programu: wykres obejmuje tylko pierwsze 2 z 7 "
+            "próbek, do czasu -1.5. Podziel zapis we wszystkich czterech plikach na części po "
+            "najwyżej 2 próbki.");
+  // Not one sample fits.
+  EXPECT_EQ(cut(FindingKind::RecordNoSampleFits, 0, 60000000, 0, 5),
+            "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego 60000000 "
+            "próbek. Zostaw we wszystkich czterech plikach tylko co 5. próbkę.");
+  EXPECT_EQ(cut(FindingKind::RecordNoSampleFits, 0, 60000000, 0, 0),
+            "Zapis jest zbyt duży: w pamięci programu nie mieści się żadna z jego 60000000 "
+            "próbek.");
 }
 
 // Times that single precision cannot keep apart, counted from their start already: no unit of
