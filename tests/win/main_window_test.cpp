@@ -174,8 +174,9 @@ class LoadProblemsTest : public MainWindowTest {
 
 TEST_F(LoadProblemsTest, AreShownInOneWarningOverTheChart) {
   const CaughtMessageBox box = ExpectOneBox(
-      "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Wykres obejmuje tylko liczby "
-      "sprzed tego miejsca.\n\n"
+      "Plik \"wyj_obj.txt\", wiersz 3: \"x\" nie jest liczbą. Przyczyny nie da się ustalić. Wpisz "
+      "tu liczbę albo usuń tę próbkę ze wszystkich czterech plików. Wiersze próbki 3: czas.txt 3, "
+      "w_zad.txt 3, wyj_obj.txt 3. Wykres obejmuje tylko liczby sprzed tego miejsca.\n\n"
       "Plik \"sterow.txt\" zawiera mniej liczb (2) niż plik \"czas.txt\" (3).\n\n"
       "Liczba próbek na wykresie: 2.\n"
       "Popraw pliki danych i uruchom program ponownie.",
